@@ -1,0 +1,28 @@
+// Time as the desktop keeps it: a millisecond tick, sleeping, and the local date and time.
+#pragma once
+
+#include <cstdint>
+
+namespace wrenly::platform {
+
+struct LocalDateTime {
+  int year = 0;
+  int month = 0;   // 1..12
+  int day = 0;     // 1..31
+  int dayOfWeek = 0;  // 0 = Sunday
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+  int millisecond = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  // Milliseconds since some fixed point; wraps around after 2^32.
+  virtual std::uint32_t Milliseconds() = 0;
+  virtual void Sleep(std::uint32_t ms) = 0;
+  virtual LocalDateTime Now() = 0;
+};
+
+}  // namespace wrenly::platform

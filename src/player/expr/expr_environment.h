@@ -1,0 +1,27 @@
+// What the evaluator and its functions read and act on.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/clock.h"
+#include "platform/date_locale.h"
+#include "player/expr/error_report.h"
+#include "player/expr/variable_table.h"
+
+namespace wrenly::expr {
+
+struct ExprOptions {
+  bool funcError = false;  // an unknown function name is fatal
+  bool varError = false;   // an undeclared variable name is fatal
+};
+
+struct ExprEnvironment {
+  VariableTable& variables;
+  ErrorReport& errors;
+  ExprOptions options;
+  platform::Clock* clock = nullptr;              // the date and random functions read it
+  const platform::DateLocale* locale = nullptr;  // the date function's names and formats
+  std::uint32_t randomSeed = 0;                  // the random function's generator state
+};
+
+}  // namespace wrenly::expr
