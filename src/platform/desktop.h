@@ -1,0 +1,22 @@
+// One desktop: every service through which the player touches the user's session.
+#pragma once
+
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/input.h"
+#include "platform/session.h"
+#include "platform/system.h"
+
+namespace wrenly::platform {
+
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+  virtual Clock& clock() = 0;
+  virtual Input& input() = 0;
+  virtual Dialogs& dialogs() = 0;
+  virtual Session& session() = 0;
+  virtual System& system() = 0;
+};
+
+}  // namespace wrenly::platform

@@ -1,0 +1,44 @@
+// The player's dialogs: message boxes with Windows flags and answers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace wrenly::platform {
+
+// Message-box flags and answers as the macro language uses them.
+namespace mb {
+constexpr unsigned kOk = 0x0;
+constexpr unsigned kOkCancel = 0x1;
+constexpr unsigned kAbortRetryIgnore = 0x2;
+constexpr unsigned kYesNoCancel = 0x3;
+constexpr unsigned kYesNo = 0x4;
+constexpr unsigned kRetryCancel = 0x5;
+constexpr unsigned kButtonsMask = 0xF;
+constexpr unsigned kIconStop = 0x10;
+constexpr unsigned kIconQuestion = 0x20;
+constexpr unsigned kIconExclamation = 0x30;
+constexpr unsigned kIconInformation = 0x40;
+constexpr unsigned kSetForeground = 0x10000;
+constexpr unsigned kTopmost = 0x40000;
+}  // namespace mb
+
+namespace id {
+constexpr int kOk = 1;
+constexpr int kCancel = 2;
+constexpr int kAbort = 3;
+constexpr int kRetry = 4;
+constexpr int kIgnore = 5;
+constexpr int kYes = 6;
+constexpr int kNo = 7;
+}  // namespace id
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // Texts and caption in code page 932; a carriage return breaks the line. Returns an id::.
+  virtual int MessageBox(std::string_view text, std::string_view caption, unsigned flags) = 0;
+};
+
+}  // namespace wrenly::platform
