@@ -28,10 +28,19 @@ class InstanceLock {
   virtual ~InstanceLock() = default;
 };
 
+struct FileContents {
+  bool exists = false;  // false: no file of that name
+  bool read = false;    // false with exists: the system refused it; `error` says why
+  std::string bytes;
+  std::string error;  // code page 932
+};
+
 class System {
  public:
   virtual ~System() = default;
   virtual Profiles& profiles() = 0;
+  // The whole of a file, names in code page 932.
+  virtual FileContents ReadFile(std::string_view path) = 0;
   // The folder of the running program, ending in the path separator.
   virtual std::string ProgramFolder() = 0;
   virtual bool FileExists(std::string_view path) = 0;

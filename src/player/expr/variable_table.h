@@ -29,6 +29,9 @@ constexpr std::int32_t kBreakKey = 64;
 constexpr std::int32_t kJoyButton = 65;  // the fourteen joystick entries follow in their order
 constexpr std::int32_t kCaptureJpg = 79;
 constexpr std::int32_t kPredeclaredCount = 80;
+// More entries than memory can sensibly hold: a DIM beyond it is a fatal report, not an exhausted
+// machine.
+constexpr std::int32_t kMaxEntries = 1 << 22;
 }  // namespace var
 
 class VariableTable {
@@ -41,14 +44,16 @@ class VariableTable {
                                               ErrorReport& errors) const;
   void SetVariableAt(std::int32_t position, std::string value);
   const std::string& GetVariableAt(std::int32_t position) const;
-  // The DIM declaration: the text after the word DIM.
-  void DeclareVariables(std::string_view text);
+  // The DIM declaration: the text after the word DIM. Growing past var::kMaxEntries is fatal.
+  void DeclareVariables(std::string_view text, ErrorReport& errors);
 
   std::int32_t Size() const { return static_cast<std::int32_t>(entries_.size()); }
   const Variable& At(std::int32_t position) const { return entries_[position]; }
 
  private:
-  void Declare(std::string_view name);
+  void DeclareArray(std::string_view base, std::string_view sizeText, std::string_view word,
+                    ErrorReport& errors);
+  void Declare(std::string_view name, std::string_view word, ErrorReport& errors);
   std::optional<std::int32_t> Find(std::string_view key) const;
 
   std::vector<Variable> entries_;
