@@ -44,6 +44,8 @@ class System {
   // The folder of the running program, ending in the path separator.
   virtual std::string ProgramFolder() = 0;
   virtual bool FileExists(std::string_view path) = 0;
+  // Do file names match without regard to letter case here?
+  virtual bool PathsIgnoreCase() = 0;
   // Is the named lock held by a living process?
   virtual bool LockHeld(std::string_view name) = 0;
   // Takes the named lock for the life of the returned object; nullptr when another holds it.
