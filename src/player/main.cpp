@@ -1,2 +1,9 @@
 // The player's program entry.
-int main() { return 0; }
+#include <string>
+#include <vector>
+
+#include "player/shell/startup.h"
+
+int main(int argc, char** argv) {
+  return wrenly::shell::RunPlayer(std::vector<std::string>(argv + 1, argv + argc));
+}

@@ -1,0 +1,96 @@
+// The one list of command words.
+#include "player/core/command_table.h"
+
+#include <unordered_map>
+
+#include "common/text/encoding.h"
+#include "player/core/commands.h"
+
+namespace wrenly::core {
+
+namespace {
+
+constexpr Command kCommands[] = {
+    // control flow and variables
+    {"IF", CmdIfLine},
+    {"UNLESS", CmdUnlessLine},
+    {"EXITIF", CmdExitIf},
+    {"GOTO", CmdGoto},
+    {"GOTONEXT", CmdGotoNext},
+    {"GOTOBEFORE", CmdGotoBefore},
+    {"CALL", CmdCall},
+    {"GOSUB", CmdCall},
+    {"RETURN", CmdReturn},
+    {"FOR", CmdFor},
+    {"NEXT", CmdNext},
+    {"EXITFOR", CmdExitFor},
+    {"END", CmdEnd},
+    {"SET", CmdSet},
+    {"INC", CmdInc},
+    {"DEC", CmdDec},
+    // mouse, timing and input control
+    {"LCLICK", CmdNotAvailable},
+    {"RCLICK", CmdNotAvailable},
+    {"MOVETO", CmdNotAvailable},
+    {"MOVERE", CmdNotAvailable},
+    {"WHEEL", CmdNotAvailable},
+    {"SETORIGIN", CmdNotAvailable},
+    {"DELAY", CmdNotAvailable},
+    {"AUTODELAY", CmdNotAvailable},
+    {"BLOCKINPUT", CmdNotAvailable},
+    {"SETBREAKKEY", CmdNotAvailable},
+    {"PAUSE", CmdNotAvailable},
+    // windows, processes, clipboard and messages
+    {"EXEC", CmdNotAvailable},
+    {"SHELL", CmdNotAvailable},
+    {"GETTITLE", CmdNotAvailable},
+    {"ACTIVATE-WINDOW", CmdNotAvailable},
+    {"MESSAGE", CmdNotAvailable},
+    {"HINTMESSAGE", CmdNotAvailable},
+    {"LOG", CmdNotAvailable},
+    {"BEEP", CmdNotAvailable},
+    {"CLIPBRD", CmdNotAvailable},
+    {"GETCLIPBRD", CmdNotAvailable},
+    {"SET-IME", CmdNotAvailable},
+    {"HOTKEY", CmdNotAvailable},
+    {"SEND", CmdNotAvailable},
+    {"STEP", CmdNotAvailable},
+    // files and INI values
+    {"OPEN", CmdNotAvailable},
+    {"CLOSE", CmdNotAvailable},
+    {"READ", CmdNotAvailable},
+    {"WRITE", CmdNotAvailable},
+    {"WRITEINI", CmdNotAvailable},
+    {"SAVEINI", CmdNotAvailable},
+    // screen capture and graphs
+    {"CAPTURE", CmdNotAvailable},
+    {"CAPTUREJPG", CmdNotAvailable},
+    {"CAPTURESCREEN", CmdNotAvailable},
+    {"CAPTURESCREENJPG", CmdNotAvailable},
+    {"OPENGRAPH", CmdNotAvailable},
+    {"CLOSEGRAPH", CmdNotAvailable},
+    // keys, paste and joystick
+    {"KEY", CmdNotAvailable},
+    {"PASTE", CmdNotAvailable},
+    {"PASTEKEY", CmdNotAvailable},
+    {"AUTOPASTE", CmdNotAvailable},
+    {"READJOYSTICK", CmdNotAvailable},
+};
+
+}  // namespace
+
+void CmdNotAvailable(Player& player, MacroLine& line) {
+  ReportFatal(player.errors, text::Sjis("この版では使えないコマンドです : ") + line.word);
+}
+
+const Command* FindCommand(std::string_view word) {
+  static const auto index = [] {
+    std::unordered_map<std::string_view, const Command*> map;
+    for (const Command& command : kCommands) map.emplace(command.word, &command);
+    return map;
+  }();
+  auto found = index.find(word);
+  return found == index.end() ? nullptr : found->second;
+}
+
+}  // namespace wrenly::core

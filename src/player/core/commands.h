@@ -1,0 +1,44 @@
+// The routines behind the command words, grouped by the files that hold them.
+#pragma once
+
+#include "player/core/macro_line.h"
+#include "player/core/player.h"
+
+namespace wrenly::core {
+
+// control_flow.cpp
+void CmdIfLine(Player& player, MacroLine& line);
+void CmdUnlessLine(Player& player, MacroLine& line);
+void CmdExitIf(Player& player, MacroLine& line);
+void CmdGoto(Player& player, MacroLine& line);
+void CmdGotoNext(Player& player, MacroLine& line);
+void CmdGotoBefore(Player& player, MacroLine& line);
+void CmdCall(Player& player, MacroLine& line);
+void CmdReturn(Player& player, MacroLine& line);
+void CmdEnd(Player& player, MacroLine& line);
+
+enum class Direction { FromTop, Forward, Backward };
+// Jumps to the line whose whole text, upper-cased, equals `target` (upper-cased).
+void JumpTo(Player& player, std::string_view target, Direction direction,
+            std::string_view jumpWord, std::string_view jumpText);
+
+// The block forms and the branch lines, handled before the line's branch is tested.
+void BlockIf(Player& player, MacroLine& line, bool unless);
+void ElseIf(Player& player, MacroLine& line);
+void Else(Player& player);
+void EndIf(Player& player);
+
+// loops.cpp
+void CmdFor(Player& player, MacroLine& line);
+void CmdNext(Player& player, MacroLine& line);
+void CmdExitFor(Player& player, MacroLine& line);
+
+// variable_commands.cpp
+void CmdSet(Player& player, MacroLine& line);
+void CmdInc(Player& player, MacroLine& line);
+void CmdDec(Player& player, MacroLine& line);
+
+// A command whose part of the system this build does not contain.
+void CmdNotAvailable(Player& player, MacroLine& line);
+
+}  // namespace wrenly::core

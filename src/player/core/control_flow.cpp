@@ -1,0 +1,141 @@
+// IF blocks, one-line conditions, jumps, subroutines and END.
+#include "common/text/encoding.h"
+#include "common/text/int_or_default.h"
+#include "common/text/letter_case.h"
+#include "player/core/commands.h"
+#include "player/core/driver.h"
+
+namespace wrenly::core {
+
+namespace {
+
+// A value is true when, lower-cased, it is "true".
+bool IsTrue(std::string_view value) { return text::EqualsIgnoringCase(value, "true"); }
+
+}  // namespace
+
+// Jumps to the line whose whole text, upper-cased, equals `target`: the driver's next turn
+// executes it. The jump line, `jumpWord` and `jumpText`, is named when there is no such line.
+void JumpTo(Player& player, std::string_view target, Direction direction,
+            std::string_view jumpWord, std::string_view jumpText) {
+  const MacroProgram& program = player.program;
+  const int current = player.state.currentLine;
+  int found = direction == Direction::FromTop   ? program.FindFirst(target)
+              : direction == Direction::Forward ? program.FindAfter(target, current)
+                                                : program.FindBefore(target, current);
+  if (found < 0) {
+    ReportFatal(player.errors, text::Sjis("該当行がありません : ") + std::string(jumpWord) +
+                                   std::string(jumpText));
+  }
+  player.state.currentLine = found - 1;
+}
+
+namespace {
+
+// The target of a jump: the command tail, or the value of argument 1 when the tail is a call.
+std::string JumpTarget(Player& player, const MacroLine& line) {
+  if (!line.tail.empty() && line.tail[0] == '(') return text::AsciiUpper(player.Evaluate(line.arg[1]));
+  return text::AsciiUpper(line.tail);
+}
+
+void OneLineCondition(Player& player, MacroLine& line, bool unless) {
+  if (line.arg[1].empty() || line.arg[2].empty()) {
+    ReportFatal(player.errors, text::Sjis("引数が足りません : ") + line.text);
+  }
+  if (IsTrue(player.Evaluate(line.arg[1])) == unless) return;
+  if (!line.tailLine) line.tailLine = CutLine(line.arg1Tail, player.errors);
+  ExecuteLine(player, *line.tailLine);
+}
+
+}  // namespace
+
+void BlockIf(Player& player, MacroLine& line, bool unless) {
+  bool value = IsTrue(player.Evaluate(line.arg[1])) != unless;
+  ExecutionState& state = player.state;
+  if (state.ifDepth == kMaxIfDepth) {
+    ReportFatal(player.errors,
+                text::Sjis("if のネストが 64 段階を超えました。※ if ～ endif から goto で外に出て"
+                           "しまっている場合は、その部分を修正してください"));
+  }
+  ++state.ifDepth;
+  const bool enclosingRuns = state.ifDepth == 1 || state.ifStates[state.ifDepth - 1] == 1;
+  state.ifStates[state.ifDepth] = !enclosingRuns ? -1 : value ? 1 : 0;
+}
+
+// ELSEIF, ELSE and ENDIF with no open block do nothing: the stack never goes below empty.
+void ElseIf(Player& player, MacroLine& line) {
+  ExecutionState& state = player.state;
+  if (state.ifDepth == 0) return;
+  int& branch = state.ifStates[state.ifDepth];
+  if (branch == 1) {
+    branch = -1;
+  } else if (branch == 0 && IsTrue(player.Evaluate(line.arg[1]))) {
+    branch = 1;
+  }
+}
+
+void Else(Player& player) {
+  ExecutionState& state = player.state;
+  if (state.ifDepth == 0) return;
+  int& branch = state.ifStates[state.ifDepth];
+  if (branch == 1) {
+    branch = -1;
+  } else if (branch == 0) {
+    branch = 1;
+  }
+}
+
+void EndIf(Player& player) {
+  ExecutionState& state = player.state;
+  if (state.ifDepth == 0) return;
+  state.ifStates[state.ifDepth] = 0;
+  --state.ifDepth;
+}
+
+void CmdIfLine(Player& player, MacroLine& line) { OneLineCondition(player, line, false); }
+
+void CmdUnlessLine(Player& player, MacroLine& line) { OneLineCondition(player, line, true); }
+
+void CmdExitIf(Player& player, MacroLine& line) {
+  ExecutionState& state = player.state;
+  for (int n = text::IntOrDefault(player.Evaluate(line.arg[1]), 1); state.ifDepth > 0 && n > 0;
+       --n) {
+    state.ifStates[state.ifDepth] = 0;
+    --state.ifDepth;
+  }
+}
+
+void CmdGoto(Player& player, MacroLine& line) {
+  JumpTo(player, JumpTarget(player, line), Direction::FromTop, "", line.text);
+}
+
+void CmdGotoNext(Player& player, MacroLine& line) {
+  JumpTo(player, JumpTarget(player, line), Direction::Forward, "", line.text);
+}
+
+void CmdGotoBefore(Player& player, MacroLine& line) {
+  JumpTo(player, JumpTarget(player, line), Direction::Backward, "", line.text);
+}
+
+void CmdCall(Player& player, MacroLine& line) {
+  ExecutionState& state = player.state;
+  if (state.callDepth >= kMaxCallDepth) {
+    ReportFatal(player.errors, text::Sjis("CALL が８階層以上です : ") + line.text);
+  }
+  ++state.callDepth;
+  state.returnLines[state.callDepth] = state.currentLine;
+  ExecuteLine(player, "GOTO " + player.Evaluate(line.arg[1]));
+}
+
+void CmdReturn(Player& player, MacroLine& line) {
+  ExecutionState& state = player.state;
+  if (state.callDepth <= 0) {
+    ReportFatal(player.errors, text::Sjis("CALL がされていません : ") + line.text);
+  }
+  state.currentLine = state.returnLines[state.callDepth];
+  --state.callDepth;
+}
+
+void CmdEnd(Player& player, MacroLine&) { player.state.currentLine = player.program.Size() - 1; }
+
+}  // namespace wrenly::core

@@ -1,0 +1,139 @@
+// The driver loop and the execution of one line.
+#include "player/core/driver.h"
+
+#include "common/text/encoding.h"
+#include "common/text/letter_case.h"
+#include "common/text/sjis.h"
+#include "player/core/command_table.h"
+#include "player/core/commands.h"
+#include "player/core/input_block.h"
+#include "player/core/loader.h"
+#include "player/core/player.h"
+#include "player/expr/arguments.h"
+#include "player/expr/function_table.h"
+#include "player/input/held_input.h"
+
+namespace wrenly::core {
+
+namespace {
+
+void StartRun(Player& player, std::string_view fileName) {
+  player.program.Clear();
+  player.includeDepth = 0;
+  player.state.currentMacroFile = std::string(fileName);
+}
+
+void ResetRunState(Player& player) {
+  ExecutionState& state = player.state;
+  state.playerIdle = false;
+  state.currentLine = -1;
+  player.held.leftButton = false;
+  player.held.rightButton = false;
+  state.callDepth = 0;
+  state.ifDepth = 0;
+  state.ifStates.fill(0);
+  state.forDepth = 0;
+}
+
+void EndRun(Player& player) {
+  player.desktop.input().BlockInput(false);
+  player.state.playerIdle = true;
+  input::ReleaseHeldInput(player);
+}
+
+void Drive(Player& player) {
+  if (player.program.Size() == 0) {
+    ShowMessageBox(player, text::Sjis("マクロが１行もありません。終了します"));
+    throw ProgramEnd{0};
+  }
+  ResetRunState(player);
+  ExecutionState& state = player.state;
+  platform::Session& session = player.desktop.session();
+  platform::Input& input = player.desktop.input();
+  do {
+    ++state.currentLine;
+    session.ProcessMessages();
+    ExecuteLine(player, player.program.Line(state.currentLine, player.errors));
+    if (input.KeyDown(state.breakKey)) {
+      ShowMessageBox(player, text::Sjis("マクロの実行を中断します"));
+      break;
+    }
+    if (!state.autoDelaySkip && state.autoDelayMs > 0) {
+      player.desktop.clock().Sleep(static_cast<std::uint32_t>(state.autoDelayMs));
+    }
+  } while (state.currentLine < player.program.Size() - 1);
+  EndRun(player);
+  if (!player.residentMode) throw ProgramEnd{0};
+}
+
+// A line of the IF family that acts whether or not its branch runs; false for any other line.
+bool ExecuteBranchLine(Player& player, MacroLine& line) {
+  const std::string& word = line.word;
+  if ((word == "IF" || word == "UNLESS") && text::EqualsIgnoringCase(line.arg[2], "THEN")) {
+    BlockIf(player, line, word == "UNLESS");
+  } else if (word == "ELSEIF") {
+    ElseIf(player, line);
+  } else if (word == "ELSE") {
+    Else(player);
+  } else if (word == "ENDIF") {
+    EndIf(player);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// A line that names no command: a function called for its effect, or an error.
+void ExecuteUnknown(Player& player, MacroLine& line) {
+  if (player.autoPaste) {
+    CmdNotAvailable(player, line);
+    return;
+  }
+  if (!line.text.empty() && line.text[0] == '(') {
+    std::string call = line.text.substr(1);
+    std::string name = expr::NextArgument(call, player.errors);
+    if (expr::FindFunction(name) != nullptr) {
+      player.Evaluate(line.text);
+      return;
+    }
+    player.errors.ReportError(text::Sjis("不正な関数です : ") + line.text, false);
+    return;
+  }
+  player.errors.ReportError(text::Sjis("不正なコマンドです : ") + line.text, false);
+}
+
+}  // namespace
+
+void RunMacro(Player& player, std::string_view fileName) {
+  StartRun(player, fileName);
+  LoadMacro(player, fileName);
+  Drive(player);
+}
+
+void RunMacro(Player& player, const std::vector<std::string>& rawLines, int first, int last) {
+  StartRun(player, "");
+  LoadMacro(player, rawLines, first, last);
+  Drive(player);
+}
+
+void ExecuteLine(Player& player, MacroLine& line) {
+  if (line.label) return;
+  if (ExecuteBranchLine(player, line)) return;
+  if (!player.state.BranchRuns()) return;
+  if (!line.commandResolved) {
+    line.command = FindCommand(line.word);
+    line.commandResolved = true;
+  }
+  if (line.command) {
+    line.command->run(player, line);
+  } else {
+    ExecuteUnknown(player, line);
+  }
+}
+
+void ExecuteLine(Player& player, std::string text) {
+  std::unique_ptr<MacroLine> line = CutLine(std::move(text), player.errors);
+  ExecuteLine(player, *line);
+}
+
+}  // namespace wrenly::core

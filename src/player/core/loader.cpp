@@ -1,0 +1,111 @@
+// The macro file format as the player reads it.
+#include "player/core/loader.h"
+
+#include "common/text/encoding.h"
+#include "common/text/letter_case.h"
+#include "common/text/sjis.h"
+#include "player/core/player.h"
+
+namespace wrenly::core {
+
+namespace {
+
+constexpr int kMaxIncludeDepth = 4;
+
+// The first ";" starts a comment, except that ";;" stands for one literal ";".
+std::string RemoveComment(std::string_view raw) {
+  std::string kept;
+  std::string_view rest = raw;
+  while (!rest.empty()) {
+    int at = text::jPos(";", rest);
+    if (at == 0) {
+      kept.append(rest);
+      break;
+    }
+    std::size_t byte = text::jCharsToBytes(rest, at - 1).bytes;
+    if (rest.substr(byte, 2) != ";;") {
+      kept.append(rest.substr(0, byte));
+      break;
+    }
+    kept.append(rest.substr(0, byte + 1));
+    rest.remove_prefix(byte + 2);
+  }
+  return kept;
+}
+
+std::string IncludeName(const std::string& args) {
+  if (args.empty() || args[0] != '"') return args;
+  std::string_view inner = std::string_view(args).substr(1);
+  int close = text::jPos("\"", inner);
+  if (close == 0) return "";
+  return std::string(inner.substr(0, text::jCharsToBytes(inner, close - 1).bytes));
+}
+
+void Include(Player& player, const std::string& args) {
+  if (player.includeDepth > kMaxIncludeDepth) {
+    ReportFatal(player.errors, text::Sjis("４段階以上の INCLUDE をしようとしています"));
+  }
+  LoadMacro(player, IncludeName(args));
+}
+
+}  // namespace
+
+std::vector<std::string> SplitMacroLines(std::string_view contents) {
+  std::vector<std::string> lines;
+  contents = contents.substr(0, contents.find('\x1a'));
+  while (!contents.empty()) {
+    std::size_t end = contents.find('\r');
+    lines.emplace_back(contents.substr(0, end));
+    if (end == std::string_view::npos) break;
+    contents.remove_prefix(end + 1);
+    if (!contents.empty() && contents[0] == '\n') contents.remove_prefix(1);
+  }
+  return lines;
+}
+
+void PreprocessLine(Player& player, std::string_view rawLine) {
+  std::string line = text::jTrim(RemoveComment(rawLine));
+  if (line.empty()) return;
+  std::size_t blank = line.find(' ');
+  std::string word = text::AsciiUpper(std::string_view(line).substr(0, blank));
+  std::string args = blank == std::string::npos ? "" : text::jTrim(line.substr(blank + 1));
+  if (word == "ELSE") {
+    player.program.Append("ELSE");
+    if (!args.empty()) player.program.Append(std::move(args));
+  } else if (word == "ENDIF") {
+    player.program.Append("ENDIF");
+  } else if (word == "INCLUDE") {
+    Include(player, args);
+  } else if (word == "DIM") {
+    player.variables.DeclareVariables(args, player.errors);
+  } else {
+    player.program.Append(std::move(line));
+  }
+}
+
+void LoadMacro(Player& player, std::string_view fileName) {
+  platform::FileContents file = player.desktop.system().ReadFile(fileName);
+  if (!file.exists) {
+    player.errors.ReportError(std::string(fileName) + text::Sjis(" が存在しません"), false);
+    return;  // a file that cannot be read contributes no lines
+  }
+  if (!file.read) {
+    ReportFatal(player.errors,
+                std::string(fileName) + text::Sjis(" を読めません : ") + file.error);
+  }
+  ++player.includeDepth;
+  struct Leave {
+    int& depth;
+    ~Leave() { --depth; }
+  } leave{player.includeDepth};
+  for (const std::string& raw : SplitMacroLines(file.bytes)) PreprocessLine(player, raw);
+}
+
+void LoadMacro(Player& player, const std::vector<std::string>& rawLines, int first, int last) {
+  for (int i = first; i <= last; ++i) {
+    if (i >= 0 && i < static_cast<int>(rawLines.size())) PreprocessLine(player, rawLines[i]);
+  }
+}
+
+}  // namespace wrenly::core
+

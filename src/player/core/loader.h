@@ -1,0 +1,22 @@
+// Loading a macro into the program: comments, INCLUDE, DIM, and ELSE/ENDIF on lines of their own.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wrenly::core {
+
+struct Player;
+
+// Appends the lines of a macro file. A missing file is a continuable report and adds nothing.
+void LoadMacro(Player& player, std::string_view fileName);
+// Appends lines first..last of a list of raw lines (the hotkey macro text).
+void LoadMacro(Player& player, const std::vector<std::string>& rawLines, int first, int last);
+void PreprocessLine(Player& player, std::string_view rawLine);
+
+// Cuts file contents into raw lines: a line ends at CR with an optional LF after it; a Ctrl-Z
+// ends the file.
+std::vector<std::string> SplitMacroLines(std::string_view contents);
+
+}  // namespace wrenly::core

@@ -1,0 +1,24 @@
+// Cutting a line into command word, tails and arguments.
+#include "player/core/macro_line.h"
+
+#include "common/text/letter_case.h"
+#include "player/expr/arguments.h"
+
+namespace wrenly::core {
+
+std::unique_ptr<MacroLine> CutLine(std::string text, ErrorReport& errors) {
+  auto line = std::make_unique<MacroLine>();
+  std::string rest = text;
+  std::string word = expr::NextArgument(rest, errors);
+  line->label = !word.empty() && word[0] == ':';
+  line->word = text::AsciiUpper(word);
+  if (line->word.starts_with("__")) line->word.erase(0, 2);
+  line->tail = rest;
+  line->arg[1] = expr::NextArgument(rest, errors);
+  line->arg1Tail = rest;
+  for (int i = 2; i <= 5; ++i) line->arg[i] = expr::NextArgument(rest, errors);
+  line->text = std::move(text);
+  return line;
+}
+
+}  // namespace wrenly::core

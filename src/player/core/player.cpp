@@ -1,0 +1,11 @@
+// The player's state, wired together.
+#include "player/core/player.h"
+
+namespace wrenly::core {
+
+Player::Player(platform::Desktop& desktop)
+    : desktop(desktop), errors(*this), env{variables, errors, {}}, evaluator(env) {
+  env.clock = &desktop.clock();
+}
+
+}  // namespace wrenly::core

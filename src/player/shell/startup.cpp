@@ -1,0 +1,97 @@
+// Program entry: the single-instance check, the first-time initialisation, the mode, and the one
+// shutdown path that every end of the player takes.
+#include "player/shell/startup.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "common/text/encoding.h"
+#include "player/core/driver.h"
+#include "player/core/player.h"
+#include "player/input/held_input.h"
+#include "player/shell/command_line.h"
+#include "player/shell/desktop_choice.h"
+#include "player/shell/options.h"
+
+namespace wrenly::shell {
+
+namespace {
+
+constexpr const char* kInstanceLockName = "wrenly /tsr";
+
+void ApplyOptions(core::Player& player, const PlayerOptions& options) {
+  player.env.options.funcError = options.func_error;
+  player.env.options.varError = options.var_error;
+  player.state.autoDelayMs = options.autodelay;
+  player.state.autoDelaySkip = options.autodelay_skip;
+  player.sendInput = options.sendinput;
+  player.autoPaste = options.autopaste;
+}
+
+// Entry N of the variable table gets the value; entries past the last one do not exist.
+void ApplyPresets(core::Player& player, const CommandLine& line) {
+  for (const auto& [position, value] : line.presets) {
+    if (position < player.variables.Size()) player.variables.SetVariableAt(position, value);
+  }
+}
+
+// The main window's shutdown: nothing the macro held stays held, nothing stays blocked.
+void Shutdown(core::Player& player) {
+  input::ReleaseHeldInput(player);
+  player.desktop.input().BlockInput(false);
+}
+
+void RunMode(core::Player& player, const CommandLine& line) {
+  if (line.resident || line.fileArgument.empty()) {
+    std::fputs(
+        "wrenly: the menu window and resident mode are not part of this build; "
+        "run a macro with -FILE=path\n",
+        stderr);
+    throw ProgramEnd{0};
+  }
+  core::RunMacro(player, line.fileArgument);
+}
+
+int Run(platform::Desktop& desktop, const CommandLine& line) {
+  core::Player player(desktop);
+  try {
+    const std::string folder = desktop.system().ProgramFolder();
+    ApplyOptions(player, ReadPlayerOptions(desktop.system(), folder, player.errors, desktop.dialogs()));
+    ApplyPresets(player, line);
+    RunMode(player, line);
+  } catch (const ProgramEnd& end) {
+    Shutdown(player);
+    return end.exitCode;
+  }
+  Shutdown(player);
+  return 0;
+}
+
+}  // namespace
+
+int RunPlayer(std::vector<std::string> args) {
+  DesktopChoice choice = TakeDesktopOptions(args);
+  if (choice.help) {
+    std::fputs(kHelpText, stdout);
+    return 0;
+  }
+  for (const std::string& unknown : choice.errors) {
+    std::fprintf(stderr, "wrenly: unknown option %s (see --help)\n", unknown.c_str());
+  }
+  if (!choice.errors.empty()) return 2;
+  std::unique_ptr<platform::Desktop> desktop = MakeDesktop(choice);
+  if (!desktop) return 2;
+  platform::System& system = desktop->system();
+  if (system.LockHeld(kInstanceLockName)) {
+    desktop->dialogs().MessageBox(text::Sjis("既に常駐しています"), "wrenly",
+                                  platform::mb::kSetForeground);
+    return 0;
+  }
+  CommandLine line = ParseCommandLine(args, system.PathsIgnoreCase() ? PathCase::Upper
+                                                                     : PathCase::AsWritten);
+  std::unique_ptr<platform::InstanceLock> lock;
+  if (line.resident) lock = system.TakeLock(kInstanceLockName);
+  return Run(*desktop, line);
+}
+
+}  // namespace wrenly::shell

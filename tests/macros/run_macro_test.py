@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""Runs one macro test through the real player on the simulated desktop.
+
+A test is a macro file written in UTF-8; the runner encodes it to Shift-JIS before the player
+reads it. Its own comments say what to expect, compared as Shift-JIS bytes:
+
+  ; expect: <trace line>     the next line of the desktop's event trace (all lines, in order)
+  ; exit: <n>                the exit code (default 0)
+  ; args: <arguments>        more command-line arguments, split at blanks
+  ; ini: <key>=<value>       a key of "Wrenly.INI" section Options
+  ; without: <file>          the program folder lacks this default file
+  ; desktop: <directive>     a line of the simulated desktop's script
+  ;> <name>: <line>          a line of another file in the test folder (CRLF, Shift-JIS)
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+
+def directives(source):
+    found = []
+    for line in source.splitlines():
+        stripped = line.strip()
+        if stripped.startswith(";>"):
+            name, _, text = stripped[2:].strip().partition(":")
+            found.append((">", (name.strip(), text[1:] if text.startswith(" ") else text)))
+        elif stripped.startswith(";"):
+            key, sep, value = stripped[1:].strip().partition(":")
+            if sep and key in ("expect", "exit", "args", "ini", "without", "desktop"):
+                found.append((key, value[1:] if value.startswith(" ") else value))
+    return found
+
+
+def sjis(text):
+    return text.encode("cp932")
+
+
+def prepare_folder(player_dir, folder, found):
+    shutil.copy2(os.path.join(player_dir, "wrenly"), os.path.join(folder, "wrenly"))
+    missing = {value for key, value in found if key == "without"}
+    ini_keys = [value for key, value in found if key == "ini"]
+    for name in ("Wrenly.INI", "Scribbet.INI"):
+        if name in missing:
+            continue
+        with open(os.path.join(player_dir, name), "rb") as f:
+            data = f.read()
+        if name == "Wrenly.INI" and ini_keys:
+            # The first key of a name wins, so the test's keys go first.
+            keys = b"".join(sjis(k) + b"\r\n" for k in ini_keys)
+            data = data.replace(b"[Options]\r\n", b"[Options]\r\n" + keys, 1)
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
+    others = {}
+    for key, value in found:
+        if key == ">":
+            others.setdefault(value[0], []).append(value[1])
+    for name, lines in others.items():
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(b"".join(sjis(line) + b"\r\n" for line in lines))
+
+
+def main():
+    player_dir, test_path = sys.argv[1], sys.argv[2]
+    with open(test_path, encoding="utf-8") as f:
+        source = f.read()
+    found = directives(source)
+    with tempfile.TemporaryDirectory(prefix="wrenly-macro-") as folder:
+        prepare_folder(player_dir, folder, found)
+        macro = os.path.join(folder, "test.mac")
+        with open(macro, "wb") as f:
+            f.write(sjis(source).replace(b"\n", b"\r\n"))
+        script = os.path.join(folder, "desktop.txt")
+        with open(script, "wb") as f:
+            f.write(b"".join(sjis(v) + b"\n" for k, v in found if k == "desktop"))
+        trace = os.path.join(folder, "trace.txt")
+        args = [os.path.join(folder, "wrenly"), "--headless", "--trace=" + trace,
+                "--trace-encoding=cp932", "--desktop-script=" + script, "-FILE=" + macro]
+        for key, value in found:
+            if key == "args":
+                args += value.split()
+        env = dict(os.environ, XDG_RUNTIME_DIR=folder)
+        done = subprocess.run(args, cwd=folder, stdin=subprocess.DEVNULL, capture_output=True,
+                              timeout=120, env=env)
+        with open(trace, "rb") as f:
+            actual = f.read().splitlines()
+    expected = [sjis(v) for k, v in found if k == "expect"]
+    want_exit = int(next((v for k, v in found if k == "exit"), "0"))
+    failures = []
+    for i in range(max(len(expected), len(actual))):
+        want = expected[i] if i < len(expected) else None
+        got = actual[i] if i < len(actual) else None
+        if want != got:
+            failures.append("trace line %d:\n  expected: %s\n  actual:   %s" % (
+                i + 1, show(want), show(got)))
+            break
+    if done.returncode != want_exit:
+        failures.append("exit code %d, expected %d" % (done.returncode, want_exit))
+    if failures:
+        print("\n".join(failures))
+        print("stderr:\n" + done.stderr.decode("utf-8", "replace"))
+        print("whole trace:\n" + "\n".join(show(line) for line in actual))
+        return 1
+    return 0
+
+
+def show(line):
+    if line is None:
+        return "(none)"
+    try:
+        return line.decode("cp932")
+    except UnicodeDecodeError:
+        return repr(line)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
