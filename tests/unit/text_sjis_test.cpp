@@ -176,7 +176,7 @@ TEST(SjisText, Trim) {
   for (const auto& [text, expected] : cases) {
     SCOPED_TRACE(::testing::PrintToString(text));
     EXPECT_EQ(jTrim(text), expected);
-    EXPECT_EQ(jTrimView(text), expected);
+    EXPECT_EQ(jTrimView(Visible(text)), expected);
   }
 }
 
@@ -284,12 +284,16 @@ TEST(SjisText, ReplaceAll) {
     std::string text, find, replacement, expected;
   };
   const Case cases[] = {
-      {"aaa", "aa", "b", "ba"},           {"abc", "", "x", "abc"},          {"", "a", "x", ""},
+      {"aaa", "aa", "b", "ba"},
+      {"abc", "", "x", "abc"},
+      {"", "a", "x", ""},
       {"aXb", "X", "XX", "aXXb"},  // the replacement is not scanned again
-      {"abab", "ba", "", "ab"},           {"\"\"\"", "\"\"", "--", "--\""},  // pairs are taken from
-                                                                             // the left
+      {"abab", "ba", "", "ab"},
+      {"\"\"\"", "\"\"", "--", "--\""},    // pairs are taken from
+                                           // the left
       {Hyo + "\\", "\\", "/", Hyo + "/"},  // never inside a double-byte character
-      {A + I + A, A, "x", "x" + I + "x"}, {"axb\0axb"s, "x", "y", "ayb"},
+      {A + I + A, A, "x", "x" + I + "x"},
+      {"axb\0axb"s, "x", "y", "ayb"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.text) + " " + ::testing::PrintToString(c.find) +

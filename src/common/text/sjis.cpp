@@ -101,9 +101,8 @@ int jPos(std::string_view sub, std::string_view s) {
 }
 
 std::string_view jTrimView(std::string_view s) {
-  s = Visible(s);
   std::size_t begin = 0;
-  while (begin < s.size() && jIsBlank(s, begin)) begin += jCharLength(s, begin);
+  while (begin < s.size() && jIsBlank(s, begin)) begin += jIsLeadByte(s, begin) ? 2 : 1;
   std::size_t end = s.size();
   // A byte that is not a lead byte always ends a character, so the characters at the end are
   // found by pairing the run of lead bytes before the last byte, not by walking from the start.
@@ -120,7 +119,7 @@ std::string_view jTrimView(std::string_view s) {
   return s.substr(begin, end - begin);
 }
 
-std::string jTrim(std::string_view s) { return std::string(jTrimView(s)); }
+std::string jTrim(std::string_view s) { return std::string(jTrimView(Visible(s))); }
 
 std::string jUpperCase(std::string_view s) { return AsciiUpper(Visible(s)); }
 

@@ -37,9 +37,9 @@ std::string jCopy(std::string_view s, int start, int count);
 int jLength(std::string_view s);
 int jPos(std::string_view sub, std::string_view s);
 std::string jTrim(std::string_view s);
-// The same trimmed text as jTrim, as a view into s (no copy; the end is found without walking
-// the whole text).
-std::string_view jTrimView(std::string_view s);
+// jTrim's answer as a view into a text that holds no zero byte (cut it with Visible first; a
+// zero byte would count as a blank). The end is found without walking the whole text.
+std::string_view jTrimView(std::string_view visible);
 std::string jUpperCase(std::string_view s);
 unsigned jCharCode(std::string_view s);
 std::string jPadRight(std::string_view s, int width);
