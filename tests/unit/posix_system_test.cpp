@@ -1,0 +1,72 @@
+// The POSIX system services: whole files, file tests and the program folder.
+#include "platform/posix/posix_system.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/text/encoding.h"
+#include "temp_folder.h"
+
+namespace wrenly::platform::posix {
+namespace {
+
+using wrenly::testing::TempFolder;
+
+class PosixSystemTest : public ::testing::Test {
+ protected:
+  TempFolder folder;
+  PosixSystem system;
+};
+
+TEST_F(PosixSystemTest, ReadsEveryByteOfAFileNamedInShiftJis) {
+  const std::string name = text::Sjis("表.txt");  // 0x95 0x5C: the name is bytes, not a folder
+  const std::string bytes = std::string("a\r\nb\0c\x1A", 7) + text::Sjis("表");
+  folder.Write(name, bytes);
+  const FileContents contents = system.ReadFile(folder.Path(name));
+  EXPECT_TRUE(contents.exists);
+  EXPECT_TRUE(contents.read);
+  EXPECT_EQ(contents.bytes, bytes);
+  EXPECT_TRUE(system.FileExists(folder.Path(name)));
+}
+
+TEST_F(PosixSystemTest, TellsAMissingFileFromARefusedOne) {
+  folder.Write("file", "x");
+  std::filesystem::create_directory(folder.Path("dir"));
+  ASSERT_EQ(::mkfifo(folder.Path("fifo").c_str(), 0600), 0);
+  struct Case {
+    const char* name;
+    bool exists;
+  };
+  const Case cases[] = {{"missing", false}, {"file/below", false}, {"dir", true}, {"fifo", true}};
+  for (const Case& c : cases) {
+    const FileContents contents = system.ReadFile(folder.Path(c.name));
+    EXPECT_EQ(contents.exists, c.exists) << c.name;
+    EXPECT_FALSE(contents.read) << c.name;
+    EXPECT_EQ(contents.error.empty(), !c.exists) << c.name;
+    EXPECT_FALSE(system.FileExists(folder.Path(c.name))) << c.name;
+  }
+}
+
+TEST_F(PosixSystemTest, ReportsAFileItMayNotRead) {
+  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+  folder.Write("secret", "x");
+  ASSERT_EQ(::chmod(folder.Path("secret").c_str(), 0), 0);
+  const FileContents contents = system.ReadFile(folder.Path("secret"));
+  EXPECT_TRUE(contents.exists);
+  EXPECT_FALSE(contents.read);
+  EXPECT_FALSE(contents.error.empty());
+}
+
+TEST_F(PosixSystemTest, TheProgramFolderHoldsTheRunningProgram) {
+  const std::string programFolder = system.ProgramFolder();
+  ASSERT_FALSE(programFolder.empty());
+  EXPECT_EQ(programFolder.back(), '/');
+  EXPECT_TRUE(system.FileExists(programFolder + "unit_tests"));
+}
+
+}  // namespace
+}  // namespace wrenly::platform::posix
