@@ -1,0 +1,244 @@
+// Desktop scripts: one directive per line, each read by its entry in one table.
+#include "platform/headless/desktop_script.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <tuple>
+#include <vector>
+
+#include "common/text/letter_case.h"
+#include "platform/headless/answers.h"
+#include "platform/headless/virtual_clock.h"
+
+namespace wrenly::headless {
+
+namespace {
+
+using Words = std::vector<std::string_view>;
+
+// A screen side beyond this is surely a typing error, and later screen images must fit memory.
+constexpr long long kMaxScreenSide = 16384;
+
+std::optional<unsigned long long> Digits(std::string_view s, int base) {
+  unsigned long long value = 0;
+  const char* end = s.data() + s.size();
+  const auto [stop, error] = std::from_chars(s.data(), end, value, base);
+  if (s.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return value;
+}
+
+// A decimal number, or hexadecimal after "0x", with an optional "-", within [min, max].
+std::optional<long long> Integer(std::string_view word, long long min, long long max) {
+  const bool negative = word.starts_with('-');
+  if (negative) word.remove_prefix(1);
+  const bool hex = word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
+  const auto magnitude = Digits(hex ? word.substr(2) : word, hex ? 16 : 10);
+  if (!magnitude || *magnitude > static_cast<unsigned long long>(LLONG_MAX)) return std::nullopt;
+  const long long value = negative ? -static_cast<long long>(*magnitude) : *magnitude;
+  if (value < min || value > max) return std::nullopt;
+  return value;
+}
+
+std::string NotANumber(std::string_view word, long long min, long long max) {
+  return "\"" + std::string(word) + "\" is not a number from " + std::to_string(min) + " to " +
+         std::to_string(max);
+}
+
+// Fields of a date or time, such as 2026-12-15 or 10:00:00, each plain decimal digits.
+std::optional<std::vector<int>> Fields(std::string_view text, char separator, std::size_t count) {
+  std::vector<int> fields;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t stop = text.find(separator, start);
+    if ((i + 1 == count) != (stop == std::string_view::npos)) return std::nullopt;
+    const auto value = Digits(text.substr(start, stop - start), 10);
+    if (!value || *value > 9999) return std::nullopt;
+    fields.push_back(static_cast<int>(*value));
+    start = stop + 1;
+  }
+  return fields;
+}
+
+// A local date and time written as 2026-12-15 and 10:00:00 or 10:00:00.250.
+std::optional<platform::LocalDateTime> DateTime(std::string_view dateText,
+                                                std::string_view timeText) {
+  const std::size_t dot = timeText.find('.');
+  const std::string_view fraction =
+      dot == std::string_view::npos ? std::string_view("000") : timeText.substr(dot + 1);
+  const auto date = Fields(dateText, '-', 3);
+  const auto time = Fields(timeText.substr(0, dot), ':', 3);
+  const auto ms = fraction.size() == 3 ? Digits(fraction, 10) : std::nullopt;
+  if (!date || !time || !ms) return std::nullopt;
+  const auto& [year, month, day] = std::tie((*date)[0], (*date)[1], (*date)[2]);
+  const std::chrono::year_month_day calendarDay{std::chrono::year{year},
+                                                std::chrono::month{static_cast<unsigned>(month)},
+                                                std::chrono::day{static_cast<unsigned>(day)}};
+  if (year < 1 || !calendarDay.ok() || (*time)[0] > 23 || (*time)[1] > 59 || (*time)[2] > 59) {
+    return std::nullopt;
+  }
+  platform::LocalDateTime t;
+  t.year = year;
+  t.month = month;
+  t.day = day;
+  t.hour = (*time)[0];
+  t.minute = (*time)[1];
+  t.second = (*time)[2];
+  t.millisecond = static_cast<int>(*ms);
+  return AddMilliseconds(t, 0);  // fills in the day of the week
+}
+
+std::string Layout(const Words& words, HeadlessConfig& config) {
+  if (!MakeKeyboardLayout(words[1])) {
+    return "unknown keyboard layout \"" + std::string(words[1]) + "\" (us, jp)";
+  }
+  config.layout = std::string(words[1]);
+  return {};
+}
+
+std::string Screen(const Words& words, HeadlessConfig& config) {
+  const auto width = Integer(words[1], 1, kMaxScreenSide);
+  if (!width) return NotANumber(words[1], 1, kMaxScreenSide);
+  const auto height = Integer(words[2], 1, kMaxScreenSide);
+  if (!height) return NotANumber(words[2], 1, kMaxScreenSide);
+  config.screen = {static_cast<int>(*width), static_cast<int>(*height)};
+  return {};
+}
+
+std::string Pointer(const Words& words, HeadlessConfig& config) {
+  const auto x = Integer(words[1], INT_MIN, INT_MAX);
+  if (!x) return NotANumber(words[1], INT_MIN, INT_MAX);
+  const auto y = Integer(words[2], INT_MIN, INT_MAX);
+  if (!y) return NotANumber(words[2], INT_MIN, INT_MAX);
+  config.pointer = {static_cast<int>(*x), static_cast<int>(*y)};
+  return {};
+}
+
+std::string Clock(const Words& words, HeadlessConfig& config) {
+  const auto start = DateTime(words[1], words[2]);
+  if (!start) {
+    return "\"" + std::string(words[1]) + " " + std::string(words[2]) +
+           "\" is no date and time (write 2026-12-15 10:00:00.000)";
+  }
+  config.clockStart = start;
+  return {};
+}
+
+std::string Key(const Words& words, HeadlessConfig& config) {
+  const auto vk = Integer(words[1], 0, 255);
+  if (!vk) return NotANumber(words[1], 0, 255);
+  const bool down = text::EqualsIgnoringCase(words[2], "down");
+  if (!down && !text::EqualsIgnoringCase(words[2], "up")) {
+    return "\"" + std::string(words[2]) + "\" is neither down nor up";
+  }
+  if (!text::EqualsIgnoringCase(words[3], "at")) return "\"at\" expected before the moment";
+  const bool turn = text::EqualsIgnoringCase(words[4], "turn");
+  if (!turn && !text::EqualsIgnoringCase(words[4], "ms")) {
+    return "\"" + std::string(words[4]) + "\" is neither turn nor ms";
+  }
+  const long long first = turn ? 1 : 0;  // turns count the driver's lines from 1
+  const auto at = Integer(words[5], first, LLONG_MAX);
+  if (!at) return NotANumber(words[5], first, LLONG_MAX);
+  config.keys.push_back({static_cast<int>(*vk), down,
+                         turn ? KeyMoment::Turn : KeyMoment::Millisecond,
+                         static_cast<std::uint64_t>(*at)});
+  return {};
+}
+
+std::string Answer(const Words& words, HeadlessConfig& config) {
+  for (std::size_t i = 1; i < words.size(); ++i) {
+    const auto answer = ParseAnswer(words[i]);
+    if (!answer) {
+      return "\"" + std::string(words[i]) +
+             "\" is no answer (ok, cancel, abort, retry, ignore, yes, no)";
+    }
+    config.answers.push_back(*answer);
+  }
+  return {};
+}
+
+struct Directive {
+  std::string_view name;
+  std::size_t minArgs;
+  std::size_t maxArgs;
+  std::string_view usage;
+  std::string (*apply)(const Words&, HeadlessConfig&);
+};
+
+// The only list of directives.
+constexpr Directive kDirectives[] = {
+    {"layout", 1, 1, "layout us|jp", Layout},
+    {"screen", 2, 2, "screen <width> <height>", Screen},
+    {"pointer", 2, 2, "pointer <x> <y>", Pointer},
+    {"clock", 2, 2, "clock <yyyy-mm-dd> <hh:mm:ss[.mmm]>", Clock},
+    {"key", 5, 5, "key <vk> down|up at turn|ms <n>", Key},
+    {"answer", 1, SIZE_MAX, "answer <ok|cancel|abort|retry|ignore|yes|no> ...", Answer},
+};
+
+// The words of a line without its comment; blanks and tabs separate them.
+Words Split(std::string_view line) {
+  line = line.substr(0, line.find('#'));
+  Words words;
+  for (std::size_t pos = 0;;) {
+    pos = line.find_first_not_of(" \t\r", pos);
+    if (pos == std::string_view::npos) return words;
+    const std::size_t stop = line.find_first_of(" \t\r", pos);
+    words.push_back(line.substr(pos, stop - pos));
+    pos = stop;
+  }
+}
+
+std::string ApplyLine(const Words& words, HeadlessConfig& config) {
+  for (const auto& directive : kDirectives) {
+    if (!text::EqualsIgnoringCase(words[0], directive.name)) continue;
+    const std::size_t args = words.size() - 1;
+    if (args < directive.minArgs || args > directive.maxArgs) {
+      return "wrong number of words; write: " + std::string(directive.usage);
+    }
+    return directive.apply(words, config);
+  }
+  return "unknown directive \"" + std::string(words[0]) + "\"";
+}
+
+}  // namespace
+
+std::string ParseDesktopScript(std::string_view text, HeadlessConfig& config,
+                               std::string_view source) {
+  HeadlessConfig changed = config;
+  int lineNumber = 0;
+  for (std::size_t start = 0; start <= text.size(); ++lineNumber) {
+    const std::size_t stop = std::min(text.find('\n', start), text.size());
+    const Words words = Split(text.substr(start, stop - start));
+    start = stop + 1;
+    if (words.empty()) continue;
+    if (std::string error = ApplyLine(words, changed); !error.empty()) {
+      return std::string(source) + ":" + std::to_string(lineNumber + 1) + ": " + error;
+    }
+  }
+  config = std::move(changed);
+  return {};
+}
+
+std::string LoadDesktopScript(const std::string& path, HeadlessConfig& config) {
+  const auto unreadable = [&path](int error) {
+    return path + ": cannot read the desktop script: " + std::strerror(error);
+  };
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return unreadable(errno);
+  std::string contents;
+  char buffer[4096];
+  while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, file))
+    contents.append(buffer, n);
+  const bool failed = std::ferror(file) != 0;
+  const int error = errno;
+  std::fclose(file);
+  if (failed) return unreadable(error);
+  return ParseDesktopScript(contents, config, path);
+}
+
+}  // namespace wrenly::headless

@@ -1,0 +1,29 @@
+// Everything a headless desktop is built from: answers, trace, keyboard, screen, clock, keys.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/geometry.h"
+#include "platform/headless/headless_dialogs.h"
+#include "platform/headless/headless_input.h"
+#include "platform/headless/key_schedule.h"
+#include "platform/headless/keyboard_layouts.h"
+#include "platform/headless/trace.h"
+
+namespace wrenly::headless {
+
+struct HeadlessConfig {
+  std::vector<int> answers;  // id:: answers for the message boxes, used in order
+  TerminalDialogs terminalDialogs = TerminalDialogs::WhenAttended;
+  TraceConfig trace;
+  std::string layout{kDefaultKeyboardLayout};
+  ScreenSize screen;
+  platform::Point pointer;                            // clamped to the screen
+  std::optional<platform::LocalDateTime> clockStart;  // absent: the real local time at start
+  std::vector<ScheduledKey> keys;
+};
+
+}  // namespace wrenly::headless

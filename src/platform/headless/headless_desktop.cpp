@@ -1,0 +1,33 @@
+// Building the headless desktop from its configuration.
+#include "platform/headless/headless_desktop.h"
+
+#include <iostream>
+#include <utility>
+
+namespace wrenly::headless {
+
+std::unique_ptr<HeadlessDesktop> HeadlessDesktop::Create(HeadlessConfig config,
+                                                         std::string& error) {
+  auto layout = MakeKeyboardLayout(config.layout);
+  if (!layout) {
+    error = "unknown keyboard layout \"" + config.layout + "\" (us, jp)";
+    return nullptr;
+  }
+  auto trace = Trace::Open(std::move(config.trace), error);
+  if (!trace) return nullptr;
+  return std::unique_ptr<HeadlessDesktop>(
+      new HeadlessDesktop(std::move(config), std::move(trace), std::move(layout)));
+}
+
+HeadlessDesktop::HeadlessDesktop(HeadlessConfig config, std::unique_ptr<Trace> trace,
+                                 std::unique_ptr<platform::KeyboardLayout> layout)
+    : trace_(std::move(trace)),
+      input_(*trace_, std::move(layout), config.screen, config.pointer),
+      keys_(input_, config.keys),
+      clock_(*trace_, keys_, config.clockStart),
+      session_(keys_, clock_),
+      dialogs_(*trace_, std::move(config.answers), config.terminalDialogs, std::cerr) {
+  keys_.ApplyTime(0);
+}
+
+}  // namespace wrenly::headless

@@ -1,0 +1,45 @@
+// The headless desktop: a simulated session inside the process that needs no display, answers
+// its dialogs, and writes every effect to the event trace.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/desktop.h"
+#include "platform/headless/headless_config.h"
+#include "platform/headless/headless_dialogs.h"
+#include "platform/headless/headless_input.h"
+#include "platform/headless/headless_session.h"
+#include "platform/headless/key_schedule.h"
+#include "platform/headless/trace.h"
+#include "platform/headless/virtual_clock.h"
+#include "platform/posix/posix_system.h"
+
+namespace wrenly::headless {
+
+class HeadlessDesktop : public platform::Desktop {
+ public:
+  // nullptr with `error` set when the trace file cannot be created or the keyboard layout is
+  // unknown. Keys scripted for virtual time 0 are down from the start.
+  static std::unique_ptr<HeadlessDesktop> Create(HeadlessConfig config, std::string& error);
+
+  platform::Clock& clock() override { return clock_; }
+  platform::Input& input() override { return input_; }
+  platform::Dialogs& dialogs() override { return dialogs_; }
+  platform::Session& session() override { return session_; }
+  platform::System& system() override { return system_; }
+
+ private:
+  HeadlessDesktop(HeadlessConfig config, std::unique_ptr<Trace> trace,
+                  std::unique_ptr<platform::KeyboardLayout> layout);
+
+  std::unique_ptr<Trace> trace_;
+  HeadlessInput input_;
+  KeySchedule keys_;
+  VirtualClock clock_;
+  HeadlessSession session_;
+  HeadlessDialogs dialogs_;
+  platform::posix::PosixSystem system_;
+};
+
+}  // namespace wrenly::headless

@@ -1,0 +1,58 @@
+// Message boxes on the headless desktop, each answered and written to the trace.
+#include "platform/headless/headless_dialogs.h"
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <utility>
+
+#include "platform/headless/answers.h"
+#include "platform/headless/terminal_dialog.h"
+
+namespace wrenly::headless {
+
+namespace {
+
+std::string Hex(unsigned value) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "0x%x", value);
+  return buffer;
+}
+
+}  // namespace
+
+HeadlessDialogs::HeadlessDialogs(Trace& trace, std::vector<int> answers, TerminalDialogs terminal,
+                                 std::ostream& diagnostics)
+    : trace_(trace),
+      answers_(std::move(answers)),
+      terminal_(terminal == TerminalDialogs::WhenAttended && TerminalAttended()),
+      diagnostics_(diagnostics) {}
+
+int HeadlessDialogs::MessageBox(std::string_view text, std::string_view caption, unsigned flags) {
+  const int answer = Answer(text, caption, flags);
+  trace_.Write("box " + trace_.Quote(caption) + " " + Hex(flags) + " " + trace_.Quote(text) +
+               " -> " + std::string(AnswerName(answer)));
+  return answer;
+}
+
+// A scripted answer is used up by the box it was meant for even when it does not fit, so that
+// the answers after it still meet the boxes they were written for.
+int HeadlessDialogs::Answer(std::string_view text, std::string_view caption, unsigned flags) {
+  if (nextAnswer_ < answers_.size()) {
+    const int scripted = answers_[nextAnswer_++];
+    if (BoxOffers(flags, scripted)) return scripted;
+    const int fallback = DefaultAnswer(flags);
+    diagnostics_ << "headless desktop: the scripted answer \"" << AnswerName(scripted)
+                 << "\" is not a button of the box " << QuoteTraceText(text, TraceEncoding::Utf8)
+                 << " (";
+    for (const int button : BoxButtons(flags)) {
+      diagnostics_ << (button == BoxButtons(flags).front() ? "" : ", ") << AnswerName(button);
+    }
+    diagnostics_ << "); answered \"" << AnswerName(fallback) << "\"\n";
+    return fallback;
+  }
+  if (terminal_) return AskOnTerminal(std::cin, std::cerr, text, caption, flags);
+  return DefaultAnswer(flags);
+}
+
+}  // namespace wrenly::headless

@@ -1,0 +1,36 @@
+// The headless desktop's dialogs: scripted answers first, then a person at the terminal, then
+// the box's first button.
+#pragma once
+
+#include <cstddef>
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+#include "platform/dialogs.h"
+#include "platform/headless/trace.h"
+
+namespace wrenly::headless {
+
+// Whether a person at the terminal may answer the boxes that no scripted answer covers.
+enum class TerminalDialogs { WhenAttended, Never };
+
+class HeadlessDialogs : public platform::Dialogs {
+ public:
+  // `diagnostics` receives the notice about a scripted answer that does not fit its box.
+  HeadlessDialogs(Trace& trace, std::vector<int> answers, TerminalDialogs terminal,
+                  std::ostream& diagnostics);
+
+  int MessageBox(std::string_view text, std::string_view caption, unsigned flags) override;
+
+ private:
+  int Answer(std::string_view text, std::string_view caption, unsigned flags);
+
+  Trace& trace_;
+  std::vector<int> answers_;
+  std::size_t nextAnswer_ = 0;
+  bool terminal_;
+  std::ostream& diagnostics_;
+};
+
+}  // namespace wrenly::headless

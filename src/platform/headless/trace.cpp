@@ -1,0 +1,133 @@
+// The event trace: quoting of texts in either encoding, and line output that survives a crash.
+#include "platform/headless/trace.h"
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "common/text/encoding.h"
+#include "common/text/letter_case.h"
+#include "common/text/sjis.h"
+
+namespace wrenly::headless {
+
+namespace {
+
+bool IsTrailByte(unsigned char b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
+
+void AppendHexEscapes(std::string& out, std::string_view bytes) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    out += "\\x";
+    out += kDigits[b >> 4];
+    out += kDigits[b & 0xF];
+  }
+}
+
+// A character of one or two bytes in the trace's encoding; bytes that are no character of code
+// page 932 are shown escaped rather than as a replacement mark.
+void AppendCharacter(std::string& out, std::string_view character, TraceEncoding encoding) {
+  if (encoding == TraceEncoding::Cp932) {
+    out += character;
+    return;
+  }
+  const std::string utf8 = text::Cp932ToUtf8(character);
+  if (utf8 == "\xEF\xBF\xBD") {  // U+FFFD
+    AppendHexEscapes(out, character);
+  } else {
+    out += utf8;
+  }
+}
+
+void AppendSingleByte(std::string& out, std::string_view byte, TraceEncoding encoding) {
+  const auto b = static_cast<unsigned char>(byte[0]);
+  switch (b) {
+    case '\r':
+      out += "\\r";
+      return;
+    case '\n':
+      out += "\\n";
+      return;
+    case '"':
+      out += "\\\"";
+      return;
+    case '\\':
+      out += "\\\\";
+      return;
+    default:
+      break;
+  }
+  // A lone lead byte is escaped too: raw, it would join the closing quote into one character.
+  if (b < 0x20 || b == 0x7F || text::IsCp932LeadByte(b)) {
+    AppendHexEscapes(out, byte);
+  } else {
+    AppendCharacter(out, byte, encoding);
+  }
+}
+
+// A lead byte and the byte after it are one character, as everywhere in the system; a pair
+// whose second byte cannot be a trail byte is shown as escaped bytes, since it would otherwise
+// hide a line end or a quote.
+void AppendDoubleByte(std::string& out, std::string_view pair, TraceEncoding encoding) {
+  if (IsTrailByte(static_cast<unsigned char>(pair[1]))) {
+    AppendCharacter(out, pair, encoding);
+  } else {
+    AppendHexEscapes(out, pair);
+  }
+}
+
+}  // namespace
+
+std::optional<TraceEncoding> ParseTraceEncoding(std::string_view name) {
+  if (text::EqualsIgnoringCase(name, "utf8")) return TraceEncoding::Utf8;
+  if (text::EqualsIgnoringCase(name, "cp932")) return TraceEncoding::Cp932;
+  return std::nullopt;
+}
+
+std::string QuoteTraceText(std::string_view cp932, TraceEncoding encoding) {
+  std::string out = "\"";
+  for (std::size_t pos = 0; pos < cp932.size();) {
+    const auto b = static_cast<unsigned char>(cp932[pos]);
+    if (text::IsCp932LeadByte(b) && pos + 1 < cp932.size() && cp932[pos + 1] != '\0') {
+      AppendDoubleByte(out, cp932.substr(pos, 2), encoding);
+      pos += 2;
+    } else {
+      AppendSingleByte(out, cp932.substr(pos, 1), encoding);
+      pos += 1;
+    }
+  }
+  out += '"';
+  return out;
+}
+
+std::unique_ptr<Trace> Trace::Open(TraceConfig config, std::string& error) {
+  if (config.sink || config.file.empty()) {
+    return std::unique_ptr<Trace>(new Trace(std::move(config), stderr, false));
+  }
+  std::FILE* file = std::fopen(config.file.c_str(), "wb");
+  if (file == nullptr) {
+    error = "cannot create the trace file \"" + config.file + "\": " + std::strerror(errno);
+    return nullptr;
+  }
+  return std::unique_ptr<Trace>(new Trace(std::move(config), file, true));
+}
+
+Trace::Trace(TraceConfig config, std::FILE* file, bool ownsFile)
+    : encoding_(config.encoding), sink_(std::move(config.sink)), file_(file), ownsFile_(ownsFile) {}
+
+Trace::~Trace() {
+  if (ownsFile_) std::fclose(file_);
+}
+
+void Trace::Write(std::string_view line) {
+  if (sink_) {
+    sink_(line);
+    return;
+  }
+  std::fwrite(line.data(), 1, line.size(), file_);
+  std::fputc('\n', file_);
+  std::fflush(file_);
+}
+
+}  // namespace wrenly::headless

@@ -1,0 +1,50 @@
+// The headless desktop's event trace: one line per effect, in UTF-8 or in code page 932 bytes.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace wrenly::headless {
+
+enum class TraceEncoding { Utf8, Cp932 };
+
+// "utf8" or "cp932", in any letter case.
+std::optional<TraceEncoding> ParseTraceEncoding(std::string_view name);
+
+struct TraceConfig {
+  TraceEncoding encoding = TraceEncoding::Utf8;
+  std::string file;  // empty: standard error
+  // When set, every line (without its line end) goes here instead of a file: tests, embedding.
+  std::function<void(std::string_view line)> sink;
+};
+
+// A code page 932 text as the trace shows it: in double quotes, with control characters, quotes
+// and backslashes escaped, so that one effect always stays one line.
+std::string QuoteTraceText(std::string_view cp932, TraceEncoding encoding);
+
+class Trace {
+ public:
+  // nullptr with `error` set when the trace file cannot be created.
+  static std::unique_ptr<Trace> Open(TraceConfig config, std::string& error);
+  ~Trace();
+  Trace(const Trace&) = delete;
+  Trace& operator=(const Trace&) = delete;
+
+  // Writes one line and flushes it, so that an abnormal end loses nothing already traced.
+  void Write(std::string_view line);
+  std::string Quote(std::string_view cp932) const { return QuoteTraceText(cp932, encoding_); }
+
+ private:
+  Trace(TraceConfig config, std::FILE* file, bool ownsFile);
+
+  TraceEncoding encoding_;
+  std::function<void(std::string_view)> sink_;
+  std::FILE* file_;
+  bool ownsFile_;
+};
+
+}  // namespace wrenly::headless

@@ -1,0 +1,65 @@
+// Virtual time: a millisecond count moved only by Sleep, and a calendar that follows it.
+#include "platform/headless/virtual_clock.h"
+
+#include <chrono>
+#include <ctime>
+#include <string>
+
+namespace wrenly::headless {
+
+namespace {
+
+namespace chrono = std::chrono;
+
+platform::LocalDateTime RealLocalNow() {
+  const auto now = chrono::system_clock::now();
+  const std::time_t seconds = chrono::system_clock::to_time_t(now);
+  const std::tm local = *std::localtime(&seconds);  // one thread: the shared result is safe
+  platform::LocalDateTime t;
+  t.year = local.tm_year + 1900;
+  t.month = local.tm_mon + 1;
+  t.day = local.tm_mday;
+  t.dayOfWeek = local.tm_wday;
+  t.hour = local.tm_hour;
+  t.minute = local.tm_min;
+  t.second = local.tm_sec;
+  t.millisecond = static_cast<int>(
+      chrono::duration_cast<chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+  return t;
+}
+
+}  // namespace
+
+platform::LocalDateTime AddMilliseconds(const platform::LocalDateTime& t, std::uint64_t ms) {
+  const chrono::local_days day{chrono::year{t.year} / t.month / t.day};
+  const auto moment = day + chrono::hours{t.hour} + chrono::minutes{t.minute} +
+                      chrono::seconds{t.second} + chrono::milliseconds{t.millisecond} +
+                      chrono::milliseconds{ms};
+  const auto newDay = chrono::floor<chrono::days>(moment);
+  const chrono::year_month_day date{newDay};
+  const chrono::hh_mm_ss time{moment - newDay};
+  platform::LocalDateTime out;
+  out.year = static_cast<int>(date.year());
+  out.month = static_cast<int>(static_cast<unsigned>(date.month()));
+  out.day = static_cast<int>(static_cast<unsigned>(date.day()));
+  out.dayOfWeek = static_cast<int>(chrono::weekday{newDay}.c_encoding());
+  out.hour = static_cast<int>(time.hours().count());
+  out.minute = static_cast<int>(time.minutes().count());
+  out.second = static_cast<int>(time.seconds().count());
+  out.millisecond = static_cast<int>(time.subseconds().count());
+  return out;
+}
+
+VirtualClock::VirtualClock(Trace& trace, KeySchedule& keys,
+                           std::optional<platform::LocalDateTime> start)
+    : trace_(trace), keys_(keys), start_(start ? *start : RealLocalNow()) {}
+
+void VirtualClock::Sleep(std::uint32_t ms) {
+  trace_.Write("sleep " + std::to_string(ms));
+  elapsed_ += ms;
+  keys_.ApplyTime(elapsed_);
+}
+
+platform::LocalDateTime VirtualClock::Now() { return AddMilliseconds(start_, elapsed_); }
+
+}  // namespace wrenly::headless

@@ -1,0 +1,35 @@
+// The headless desktop's clock: time passes only when the player sleeps.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/clock.h"
+#include "platform/headless/key_schedule.h"
+#include "platform/headless/trace.h"
+
+namespace wrenly::headless {
+
+class VirtualClock : public platform::Clock {
+ public:
+  // `start` is the local date and time at virtual time 0; when absent, the real one now.
+  VirtualClock(Trace& trace, KeySchedule& keys, std::optional<platform::LocalDateTime> start);
+
+  std::uint32_t Milliseconds() override { return static_cast<std::uint32_t>(elapsed_); }
+  // Traced; keys scripted for a moment within the sleep go down (or up) by its end.
+  void Sleep(std::uint32_t ms) override;
+  platform::LocalDateTime Now() override;
+
+  std::uint64_t elapsed() const { return elapsed_; }
+
+ private:
+  Trace& trace_;
+  KeySchedule& keys_;
+  platform::LocalDateTime start_;
+  std::uint64_t elapsed_ = 0;
+};
+
+// The local date and time `ms` milliseconds after `t`, across days, months and years.
+platform::LocalDateTime AddMilliseconds(const platform::LocalDateTime& t, std::uint64_t ms);
+
+}  // namespace wrenly::headless
