@@ -17,7 +17,7 @@ namespace wrenly::platform::posix {
 namespace {
 
 using text::Sjis;
-using wrenly::testing::TempFolder;
+using wrenly::test::TempFolder;
 
 // "表" ends in 0x5C ("\") and "‐" in 0x5D ("]"); "ア" and "ヂ" differ only in a trail byte that
 // is an ASCII letter of the other case.

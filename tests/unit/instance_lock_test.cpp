@@ -20,7 +20,7 @@ extern char** environ;
 namespace wrenly::platform::posix {
 namespace {
 
-using wrenly::testing::TempFolder;
+using wrenly::test::TempFolder;
 
 // Each test process gets its own runtime folder and lock name, so tests may run side by side.
 class InstanceLockTest : public ::testing::Test {

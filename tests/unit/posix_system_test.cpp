@@ -14,7 +14,7 @@
 namespace wrenly::platform::posix {
 namespace {
 
-using wrenly::testing::TempFolder;
+using wrenly::test::TempFolder;
 
 class PosixSystemTest : public ::testing::Test {
  protected:

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace wrenly::testing {
+namespace wrenly::test {
 
 class TempFolder {
  public:
@@ -39,4 +39,4 @@ class TempFolder {
   std::string path_;
 };
 
-}  // namespace wrenly::testing
+}  // namespace wrenly::test
