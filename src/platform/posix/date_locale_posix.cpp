@@ -270,9 +270,10 @@ std::vector<std::string> EraEntries(const LocaleHandle& locale) {
   std::vector<std::string> entries;
   const char* era = nl_langinfo_l(ERA, locale.Get());
 #if defined(__GLIBC__)
-  const auto count =
-      reinterpret_cast<std::intptr_t>(nl_langinfo_l(_NL_TIME_ERA_NUM_ENTRIES, locale.Get()));
-  for (std::intptr_t i = 0; i < count; ++i, era += std::strlen(era) + 1) entries.emplace_back(era);
+  // A word item: its value is the low 32 bits of the pointer given back, the rest is noise.
+  const auto count = static_cast<std::uint32_t>(
+      reinterpret_cast<std::uintptr_t>(nl_langinfo_l(_NL_TIME_ERA_NUM_ENTRIES, locale.Get())));
+  for (std::uint32_t i = 0; i < count; ++i, era += std::strlen(era) + 1) entries.emplace_back(era);
 #else
   std::string_view all(era);
   for (std::size_t start = 0; start < all.size();) {
