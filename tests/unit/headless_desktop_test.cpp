@@ -349,30 +349,21 @@ TEST_F(HeadlessDesktopTest, ScriptedKeysGoDownAndUpAtTheirTurn) {
   }
   EXPECT_EQ(escapeDown, (std::vector<bool>{false, false, true, true, false, false}));
   EXPECT_TRUE(d.input().KeyDown(0x41));
-  EXPECT_EQ(lines, (std::vector<std::string>{"user key down 0x1b", "user key up 0x1b",
-                                             "user key down 0x41"}));
+  EXPECT_TRUE(lines.empty());  // the user's keys are not the player's effects
 }
 
 TEST_F(HeadlessDesktopTest, ScriptedKeysAtATimeComeDuringTheSleepThatPassesIt) {
-  auto& d = Start("key 27 down at ms 500\nkey 1 down at ms 0");
+  auto& d = Start(
+      "key 27 down at ms 500\nkey 1 down at ms 0\nkey 2 up at ms 900\n"
+      "key 2 down at ms 800");
   EXPECT_TRUE(d.input().KeyDown(1));  // down from the start
   d.clock().Sleep(250);
   EXPECT_FALSE(d.input().KeyDown(27));
   d.clock().Sleep(250);
   EXPECT_TRUE(d.input().KeyDown(27));
-  EXPECT_EQ(lines, (std::vector<std::string>{"user key down 0x01", "sleep 250", "sleep 250",
-                                             "user key down 0x1b"}));
-}
-
-TEST_F(HeadlessDesktopTest, ScriptedKeysAtATimeAreAlsoAppliedBetweenLines) {
-  auto& d = Start("key 27 down at ms 100\nkey 27 up at ms 100000");
-  d.clock().Sleep(99);
-  d.session().ProcessMessages();
-  EXPECT_FALSE(d.input().KeyDown(27));
-  d.clock().Sleep(100000);  // both moments pass in one sleep: written order decides
-  EXPECT_FALSE(d.input().KeyDown(27));
-  EXPECT_EQ(lines, (std::vector<std::string>{"sleep 99", "sleep 100000", "user key down 0x1b",
-                                             "user key up 0x1b"}));
+  d.clock().Sleep(1000);  // both moments pass in one sleep and apply in time order
+  EXPECT_FALSE(d.input().KeyDown(2));
+  EXPECT_EQ(lines, (std::vector<std::string>{"sleep 250", "sleep 250", "sleep 1000"}));
 }
 
 // ---- the virtual clock ----

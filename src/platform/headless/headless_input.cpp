@@ -97,10 +97,9 @@ void HeadlessInput::BlockInput(bool block) {
   trace_.Write(block ? "block on" : "block off");
 }
 
-void HeadlessInput::UserKey(int vk, bool down) {
-  trace_.Write(std::string("user key ") + (down ? "down " : "up ") + KeyCode(vk));
-  SetKeyState(vk, down);
-}
+// Not traced: the trace holds what the player does, and the script already says what the user
+// does.
+void HeadlessInput::UserKey(int vk, bool down) { SetKeyState(vk, down); }
 
 // The lock keys change their toggle with every press, as on a real keyboard.
 void HeadlessInput::SetKeyState(int vk, bool down) {

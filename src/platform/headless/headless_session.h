@@ -4,24 +4,20 @@
 #include <cstdint>
 
 #include "platform/headless/key_schedule.h"
-#include "platform/headless/virtual_clock.h"
 #include "platform/session.h"
 
 namespace wrenly::headless {
 
 class HeadlessSession : public platform::Session {
  public:
-  HeadlessSession(KeySchedule& keys, VirtualClock& clock) : keys_(keys), clock_(clock) {}
+  explicit HeadlessSession(KeySchedule& keys) : keys_(keys) {}
 
-  // One driver turn: the keys scripted for this turn, and those due by the virtual time.
-  void ProcessMessages() override {
-    keys_.ApplyTurn(++turns_);
-    keys_.ApplyTime(clock_.elapsed());
-  }
+  // One driver turn: the keys scripted for this turn. Keys scripted for a virtual time need no
+  // check here: time moves only in a sleep, which applies them.
+  void ProcessMessages() override { keys_.ApplyTurn(++turns_); }
 
  private:
   KeySchedule& keys_;
-  VirtualClock& clock_;
   std::uint64_t turns_ = 0;
 };
 

@@ -20,8 +20,6 @@ class VirtualClock : public platform::Clock {
   void Sleep(std::uint32_t ms) override;
   platform::LocalDateTime Now() override;
 
-  std::uint64_t elapsed() const { return elapsed_; }
-
  private:
   Trace& trace_;
   KeySchedule& keys_;
