@@ -176,7 +176,7 @@ TEST(SjisText, Trim) {
   for (const auto& [text, expected] : cases) {
     SCOPED_TRACE(::testing::PrintToString(text));
     EXPECT_EQ(jTrim(text), expected);
-    EXPECT_EQ(jTrimView(Visible(text)), expected);
+    EXPECT_EQ(jTrimView(text), expected);
   }
 }
 
@@ -195,7 +195,7 @@ TEST(SjisText, TrimAgreesWithForwardWalk) {
       end = pos + jCharLength(text, pos);
     }
     const std::string expected = begin < end ? text.substr(begin, end - begin) : "";
-    ASSERT_EQ(jTrimView(text), expected) << ::testing::PrintToString(text);
+    ASSERT_EQ(jTrimViewOfVisible(text), expected) << ::testing::PrintToString(text);
   }
 }
 

@@ -100,7 +100,7 @@ int jPos(std::string_view sub, std::string_view s) {
   return hit == std::string_view::npos ? 0 : CharsBefore(s, hit) + 1;
 }
 
-std::string_view jTrimView(std::string_view s) {
+std::string_view jTrimViewOfVisible(std::string_view s) {
   std::size_t begin = 0;
   while (begin < s.size() && jIsBlank(s, begin)) begin += jIsLeadByte(s, begin) ? 2 : 1;
   std::size_t end = s.size();
@@ -119,7 +119,9 @@ std::string_view jTrimView(std::string_view s) {
   return s.substr(begin, end - begin);
 }
 
-std::string jTrim(std::string_view s) { return std::string(jTrimView(Visible(s))); }
+std::string_view jTrimView(std::string_view s) { return jTrimViewOfVisible(Visible(s)); }
+
+std::string jTrim(std::string_view s) { return std::string(jTrimView(s)); }
 
 std::string jUpperCase(std::string_view s) { return AsciiUpper(Visible(s)); }
 

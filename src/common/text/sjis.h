@@ -37,9 +37,10 @@ std::string jCopy(std::string_view s, int start, int count);
 int jLength(std::string_view s);
 int jPos(std::string_view sub, std::string_view s);
 std::string jTrim(std::string_view s);
-// jTrim's answer as a view into a text that holds no zero byte (cut it with Visible first; a
-// zero byte would count as a blank). The end is found without walking the whole text.
-std::string_view jTrimView(std::string_view visible);
+// jTrim's answer as a view into s, found without walking the whole text.
+std::string_view jTrimView(std::string_view s);
+// The same for a text known to hold no zero byte (as Visible leaves it): no search for one.
+std::string_view jTrimViewOfVisible(std::string_view visible);
 std::string jUpperCase(std::string_view s);
 unsigned jCharCode(std::string_view s);
 std::string jPadRight(std::string_view s, int width);

@@ -91,7 +91,7 @@ std::string_view NextArgument(std::string_view& text, ErrorReport& errors) {
     argumentEnd = blank;
     restBegin = blank + 1;
   }
-  text = text::jTrimView(whole.substr(restBegin));
+  text = text::jTrimViewOfVisible(whole.substr(restBegin));
   return whole.substr(0, argumentEnd);
 }
 
