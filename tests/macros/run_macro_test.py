@@ -4,7 +4,8 @@
 A test is a macro file written in UTF-8; the runner encodes it to Shift-JIS before the player
 reads it. Its own comments say what to expect, compared as Shift-JIS bytes:
 
-  ; expect: <trace line>     the next line of the desktop's event trace (all lines, in order)
+  ; expect: <trace line>     the next line of the desktop's event trace (all lines, in order);
+                             {folder} stands for the program folder
   ; exit: <n>                the exit code (default 0)
   ; args: <arguments>        more command-line arguments, split at blanks
   ; ini: <key>=<value>       a key of "Wrenly.INI" section Options
@@ -85,7 +86,7 @@ def main():
                               timeout=120, env=env)
         with open(trace, "rb") as f:
             actual = f.read().splitlines()
-    expected = [sjis(v) for k, v in found if k == "expect"]
+        expected = [sjis(v.replace("{folder}", os.path.realpath(folder) + "/")) for k, v in found if k == "expect"]
     want_exit = int(next((v for k, v in found if k == "exit"), "0"))
     failures = []
     for i in range(max(len(expected), len(actual))):

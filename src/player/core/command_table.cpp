@@ -45,7 +45,7 @@ constexpr Command kCommands[] = {
     {"SHELL", CmdNotAvailable},
     {"GETTITLE", CmdNotAvailable},
     {"ACTIVATE-WINDOW", CmdNotAvailable},
-    {"MESSAGE", CmdNotAvailable},
+    {"MESSAGE", CmdMessage},
     {"HINTMESSAGE", CmdNotAvailable},
     {"LOG", CmdNotAvailable},
     {"BEEP", CmdNotAvailable},

@@ -38,6 +38,9 @@ void CmdSet(Player& player, MacroLine& line);
 void CmdInc(Player& player, MacroLine& line);
 void CmdDec(Player& player, MacroLine& line);
 
+// message_commands.cpp
+void CmdMessage(Player& player, MacroLine& line);
+
 // A command whose part of the system this build does not contain.
 void CmdNotAvailable(Player& player, MacroLine& line);
 

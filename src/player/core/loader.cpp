@@ -12,6 +12,11 @@ namespace {
 
 constexpr int kMaxIncludeDepth = 4;
 
+// The bytes of the first n characters (none when n is 0).
+std::size_t BytesOfChars(std::string_view s, int n) {
+  return n == 0 ? 0 : text::jCharsToBytes(s, n).bytes;
+}
+
 // The first ";" starts a comment, except that ";;" stands for one literal ";".
 std::string RemoveComment(std::string_view raw) {
   std::string kept;
@@ -22,7 +27,7 @@ std::string RemoveComment(std::string_view raw) {
       kept.append(rest);
       break;
     }
-    std::size_t byte = text::jCharsToBytes(rest, at - 1).bytes;
+    std::size_t byte = BytesOfChars(rest, at - 1);
     if (rest.substr(byte, 2) != ";;") {
       kept.append(rest.substr(0, byte));
       break;
@@ -38,7 +43,7 @@ std::string IncludeName(const std::string& args) {
   std::string_view inner = std::string_view(args).substr(1);
   int close = text::jPos("\"", inner);
   if (close == 0) return "";
-  return std::string(inner.substr(0, text::jCharsToBytes(inner, close - 1).bytes));
+  return std::string(inner.substr(0, BytesOfChars(inner, close - 1)));
 }
 
 void Include(Player& player, const std::string& args) {

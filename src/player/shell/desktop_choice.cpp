@@ -1,0 +1,35 @@
+// Choosing and building the desktop the player runs on.
+#include "player/shell/desktop_choice.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/headless/answers.h"
+#include "platform/headless/desktop_script.h"
+#include "platform/headless/headless_desktop.h"
+
+namespace wrenly::shell {
+
+namespace {
+
+std::unique_ptr<platform::Desktop> MakeHeadlessDesktop(const DesktopChoice& choice) {
+  headless::HeadlessConfig config;
+  config.trace.file = choice.traceFile;
+  if (choice.traceCp932) config.trace.encoding = headless::TraceEncoding::Cp932;
+  std::string error = headless::ParseAnswerList(choice.answers, config.answers);
+  if (error.empty() && !choice.desktopScript.empty()) {
+    error = headless::LoadDesktopScript(choice.desktopScript, config);
+  }
+  std::unique_ptr<platform::Desktop> desktop;
+  if (error.empty()) desktop = headless::HeadlessDesktop::Create(std::move(config), error);
+  if (!desktop) std::fprintf(stderr, "wrenly: %s\n", error.c_str());
+  return desktop;
+}
+
+}  // namespace
+
+std::unique_ptr<platform::Desktop> MakeDesktop(const DesktopChoice& choice) {
+  return MakeHeadlessDesktop(choice);
+}
+
+}  // namespace wrenly::shell

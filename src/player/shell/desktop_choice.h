@@ -1,0 +1,15 @@
+// Choosing and building the desktop the player runs on.
+#pragma once
+
+#include <memory>
+
+#include "platform/desktop.h"
+#include "player/shell/command_line.h"
+
+namespace wrenly::shell {
+
+// The simulated desktop when asked for or when no display is reachable. nullptr after a message
+// on standard error when the desktop cannot be built (an unreadable desktop script, say).
+std::unique_ptr<platform::Desktop> MakeDesktop(const DesktopChoice& choice);
+
+}  // namespace wrenly::shell
