@@ -7,6 +7,7 @@
 #include "platform/headless/answers.h"
 #include "platform/headless/desktop_script.h"
 #include "platform/headless/headless_desktop.h"
+#include "platform/x11_desktop.h"
 
 namespace wrenly::shell {
 
@@ -29,6 +30,10 @@ std::unique_ptr<platform::Desktop> MakeHeadlessDesktop(const DesktopChoice& choi
 }  // namespace
 
 std::unique_ptr<platform::Desktop> MakeDesktop(const DesktopChoice& choice) {
+  if (!choice.headless) {
+    std::string why;
+    if (auto desktop = platform::OpenX11Desktop(why)) return desktop;
+  }
   return MakeHeadlessDesktop(choice);
 }
 

@@ -8,7 +8,7 @@
 
 namespace wrenly::shell {
 
-// The simulated desktop when asked for or when no display is reachable. nullptr after a message
+// The X11 desktop when a display is reachable; the simulated one when asked for or when none is. nullptr after a message
 // on standard error when the desktop cannot be built (an unreadable desktop script, say).
 std::unique_ptr<platform::Desktop> MakeDesktop(const DesktopChoice& choice);
 
