@@ -16,7 +16,8 @@ namespace wrenly::platform::posix {
 // could hold or remove the lock.
 std::optional<std::string> LockFolder();
 
-// The lock's file name: "/" and blanks of the name become "_" ("wrenly /tsr" -> "wrenly_tsr.lock").
+// The lock's file name: each run of "/" and blanks becomes one "_" ("wrenly /tsr" gives
+// "wrenly_tsr.lock"), so no name can reach outside the lock folder.
 std::string LockFileName(std::string_view name);
 
 bool LockFileHeld(std::string_view name);
