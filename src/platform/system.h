@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/date_locale.h"
+
 namespace wrenly::platform {
 
 // INI files with the profile functions' rules: sections and keys match without regard to letter
@@ -44,6 +46,8 @@ class System {
   // The folder of the running program, ending in the path separator.
   virtual std::string ProgramFolder() = 0;
   virtual bool FileExists(std::string_view path) = 0;
+  // The names and formats of dates in the user's locale.
+  virtual DateLocale UserDateLocale() = 0;
   // Do file names match without regard to letter case here?
   virtual bool PathsIgnoreCase() = 0;
   // Is the named lock held by a living process?

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "common/text/sjis.h"
+#include "platform/posix/date_locale_posix.h"
 #include "platform/posix/instance_lock_posix.h"
 #include "platform/posix/posix_files.h"
 
@@ -40,6 +41,8 @@ std::string PosixSystem::ProgramFolder() {
 }
 
 bool PosixSystem::FileExists(std::string_view path) { return IsRegularFile(PathOf(path)); }
+
+DateLocale PosixSystem::UserDateLocale() { return ReadDateLocaleFromEnvironment(); }
 
 bool PosixSystem::LockHeld(std::string_view name) { return LockFileHeld(name); }
 

@@ -17,6 +17,7 @@ class PosixSystem : public System {
   // True for a regular file (a link to one included), false for folders and the rest.
   bool FileExists(std::string_view path) override;
   // Linux file systems tell letter cases apart.
+  DateLocale UserDateLocale() override;
   bool PathsIgnoreCase() override { return false; }
   bool LockHeld(std::string_view name) override;
   std::unique_ptr<InstanceLock> TakeLock(std::string_view name) override;

@@ -40,6 +40,7 @@ struct Player {
   bool residentMode = false;
   bool sendInput = false;  // synthesise input in the SendInput style
   bool autoPaste = false;
+  platform::DateLocale dateLocale;  // the user's, read once at start
 
   std::string Evaluate(std::string_view text) { return evaluator.Evaluate(text); }
 };

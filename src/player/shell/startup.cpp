@@ -8,6 +8,7 @@
 #include "common/text/encoding.h"
 #include "player/core/driver.h"
 #include "player/core/player.h"
+#include "player/expr/random_generator.h"
 #include "player/input/held_input.h"
 #include "player/shell/command_line.h"
 #include "player/shell/desktop_choice.h"
@@ -52,9 +53,17 @@ void RunMode(core::Player& player, const CommandLine& line) {
   core::RunMacro(player, line.fileArgument);
 }
 
+// The run state that the first-time initialisation sets besides the tables.
+void InitialiseRunState(core::Player& player) {
+  player.dateLocale = player.desktop.system().UserDateLocale();
+  player.env.locale = &player.dateLocale;
+  expr::SeedRandom(player.env, player.desktop.clock().Milliseconds());
+}
+
 int Run(platform::Desktop& desktop, const CommandLine& line) {
   core::Player player(desktop);
   try {
+    InitialiseRunState(player);
     const std::string folder = desktop.system().ProgramFolder();
     ApplyOptions(player, ReadPlayerOptions(desktop.system(), folder, player.errors, desktop.dialogs()));
     ApplyPresets(player, line);
