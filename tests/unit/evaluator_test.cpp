@@ -145,6 +145,7 @@ TEST_F(EvaluatorTest, ResultsUnderEveryOptionSettingThatAllowsThem) {
       {"(DIV 7 2)", "3"},
       {"(Mod 7 2)", "1"},
       {"(AND true false)", "False"},
+      {"(LEN abc)", "3"},
       {"(+ 1 (* 2 (- 10 (div 9 3))))", "15"},
       {"(+ 1 2) junk", "3"},
       // Only five arguments are read; the "or" and "and" stop at the deciding one.
@@ -202,22 +203,30 @@ TEST_F(EvaluatorTest, FailuresEndTheProgramWithTheirMessage) {
 }
 
 // Nesting that the evaluator allows must fit the default stack, also under AddressSanitizer;
-// one level more is an orderly report instead of a stack overflow.
+// one level more is an orderly report instead of a stack overflow. Both ways of reading
+// arguments are nested: one at a time, and five before the function acts.
 TEST_F(EvaluatorTest, NestingIsLimitedByAnOrderlyReport) {
-  auto nested = [](int depth) {
-    std::string text;
-    for (int i = 0; i < depth; ++i) text += "(+ 1 ";
-    text += "0";
-    return text + std::string(depth, ')');
+  struct Shape {
+    std::string open;
+    std::string innermost;  // the call at the deepest level
+    std::string close;
+    std::string result;
   };
-  EXPECT_EQ(Evaluate(nested(kMaxCallDepth), true, true), std::to_string(kMaxCallDepth));
-
-  const std::string deepest = "(+ 1 0)";
-  const std::string message = FatalMessage(nested(kMaxCallDepth + 1), true, true);
-  EXPECT_EQ(message, Sjis("式の入れ子が深すぎます : ") + deepest);
-
-  // The depth count recovers after a report.
-  EXPECT_EQ(Evaluate(nested(kMaxCallDepth), false, false), std::to_string(kMaxCallDepth));
+  const Shape shapes[] = {{"(- ", "(- 5)", ")", "5"}, {"(div ", "(div 7 1)", " 1)", "7"}};
+  for (const Shape& shape : shapes) {
+    auto nested = [&shape](int depth) {
+      std::string text;
+      for (int i = 1; i < depth; ++i) text += shape.open;
+      text += shape.innermost;
+      for (int i = 1; i < depth; ++i) text += shape.close;
+      return text;
+    };
+    EXPECT_EQ(Evaluate(nested(kMaxCallDepth), true, true), shape.result) << shape.open;
+    EXPECT_EQ(FatalMessage(nested(kMaxCallDepth + 1), true, true),
+              Sjis("式の入れ子が深すぎます : ") + shape.innermost);
+    // The depth count recovers after a report.
+    EXPECT_EQ(Evaluate(nested(kMaxCallDepth), false, false), shape.result) << shape.open;
+  }
 }
 
 }  // namespace

@@ -44,6 +44,10 @@ std::optional<Brackets> FindBrackets(std::string_view s) {
   return Brackets{open, close};
 }
 
+[[noreturn]] void ReportTooMany(ErrorReport& errors, std::string_view word) {
+  ReportFatal(errors, text::Sjis("変数が多すぎて宣言できません : ") + std::string(word));
+}
+
 std::string ElementName(std::string_view base, std::string_view index) {
   std::string name(base);
   name += '[';
@@ -117,9 +121,7 @@ void VariableTable::DeclareVariables(std::string_view text, ErrorReport& errors)
 void VariableTable::DeclareArray(std::string_view base, std::string_view sizeText,
                                  std::string_view word, ErrorReport& errors) {
   const std::int64_t last = text::IntOrDefault(sizeText, 9);
-  if (last >= var::kMaxEntries) {  // cannot fit whatever exists already
-    ReportFatal(errors, text::Sjis("変数が多すぎて宣言できません : ") + std::string(word));
-  }
+  if (last >= var::kMaxEntries) ReportTooMany(errors, word);  // cannot fit, whatever exists
   for (std::int64_t i = 0; i <= last; ++i) {
     Declare(ElementName(base, text::IntToText(static_cast<std::int32_t>(i))), word, errors);
   }
@@ -129,9 +131,7 @@ void VariableTable::DeclareArray(std::string_view base, std::string_view sizeTex
 void VariableTable::Declare(std::string_view name, std::string_view word, ErrorReport& errors) {
   std::string upper = text::AsciiUpper(name);
   if (index_.contains(upper)) return;
-  if (Size() >= var::kMaxEntries) {
-    ReportFatal(errors, text::Sjis("変数が多すぎて宣言できません : ") + std::string(word));
-  }
+  if (Size() >= var::kMaxEntries) ReportTooMany(errors, word);
   index_.emplace(upper, Size());
   entries_.push_back({std::move(upper), ""});
 }
