@@ -6,7 +6,7 @@ build=$1
 seconds=${2:-15}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for target in "$build"/fuzz/fuzz_*; do
+for target in "$build"/bin/fuzz_*; do
   [ -x "$target" ] || continue
   name=$(basename "$target")
   mkdir -p "$work/$name"
