@@ -21,6 +21,8 @@ class Clock {
   virtual ~Clock() = default;
   // Milliseconds since some fixed point; wraps around after 2^32.
   virtual std::uint32_t Milliseconds() = 0;
+  // Waits, processing no messages. Ends early when a stop is requested (Session::StopRequested),
+  // so that a termination signal never waits for a long DELAY; the caller then asks.
   virtual void Sleep(std::uint32_t ms) = 0;
   virtual LocalDateTime Now() = 0;
 };

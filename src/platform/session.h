@@ -1,4 +1,4 @@
-// The user's session between macro lines: pending window messages.
+// The user's session between macro lines: pending window messages and requests to stop.
 #pragma once
 
 namespace wrenly::platform {
@@ -9,6 +9,12 @@ class Session {
   // Handles every pending message of the player (timers, hotkeys, repaint). The driver calls it
   // once before every macro line, so it must be cheap when nothing is pending.
   virtual void ProcessMessages() = 0;
+  // Has someone outside asked the player to stop (SIGINT, SIGTERM or SIGHUP on POSIX, a closed
+  // console on Windows)? 0 while nobody has; otherwise the exit code to end with (128 + the
+  // signal number on POSIX). The driver asks before every line and the long waits after every
+  // slice, and end the program through the one shutdown path, so nothing stays held or blocked.
+  // Cheap: it only reads a flag that the signal handler set. Once non-zero it stays non-zero.
+  virtual int StopRequested() = 0;
 };
 
 }  // namespace wrenly::platform

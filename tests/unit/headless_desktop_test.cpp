@@ -366,6 +366,26 @@ TEST_F(HeadlessDesktopTest, ScriptedKeysAtATimeComeDuringTheSleepThatPassesIt) {
   EXPECT_EQ(lines, (std::vector<std::string>{"sleep 250", "sleep 250", "sleep 1000"}));
 }
 
+// ---- scripted stop requests ----
+
+TEST_F(HeadlessDesktopTest, ScriptedStopComesAtItsTurnAsTheExitCodeOfItsSignal) {
+  auto& session = Start("signal 15 at turn 3").session();
+  std::vector<int> codes;
+  for (int turn = 1; turn <= 4; ++turn) {
+    session.ProcessMessages();
+    codes.push_back(session.StopRequested());
+  }
+  EXPECT_EQ(codes, (std::vector<int>{0, 0, 143, 143}));
+}
+
+TEST_F(HeadlessDesktopTest, ScriptedStopAtATimeComesWithTheSleepThatPassesIt) {
+  auto& d = Start("signal 2 at ms 300\nsignal 1 at ms 500");  // the later line wins
+  d.clock().Sleep(400);
+  EXPECT_EQ(d.session().StopRequested(), 0);
+  d.clock().Sleep(100);
+  EXPECT_EQ(d.session().StopRequested(), 129);
+}
+
 // ---- the virtual clock ----
 
 TEST_F(HeadlessDesktopTest, TimePassesOnlyBySleeping) {
@@ -464,6 +484,11 @@ TEST(DesktopScript, ReportsTheFirstFaultyLineAndChangesNothing) {
       {"clock 2026-12-15 10:00:00.5", "desktop script:1: \"2026-12-15 10:00:00.5\" is no date"},
       {"clock 2026-12 10:00:00", "desktop script:1: \"2026-12 10:00:00\" is no date"},
       {"answer yes maybe", "desktop script:1: \"maybe\" is no answer"},
+      {"signal 0 at turn 1", "desktop script:1: \"0\" is not a number from 1 to 64"},
+      {"signal 15 at turn 0", "desktop script:1: \"0\" is not a number from 1 to"},
+      {"signal 15 at ms 4294967296",
+       "desktop script:1: \"4294967296\" is not a number from 0 to 4294967295"},
+      {"signal 15 now", "desktop script:1: wrong number of words; write: signal <number> at"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);

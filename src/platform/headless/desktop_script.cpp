@@ -129,6 +129,23 @@ std::string Clock(const Words& words, HeadlessConfig& config) {
   return {};
 }
 
+// "at turn <n>" or "at ms <t>", starting at words[first]; turns count the driver's lines from 1.
+std::string Moment(const Words& words, std::size_t first, long long max, KeyMoment& moment,
+                   std::uint64_t& at) {
+  if (!text::EqualsIgnoringCase(words[first], "at")) return "\"at\" expected before the moment";
+  const std::string_view unit = words[first + 1];
+  const bool turn = text::EqualsIgnoringCase(unit, "turn");
+  if (!turn && !text::EqualsIgnoringCase(unit, "ms")) {
+    return "\"" + std::string(unit) + "\" is neither turn nor ms";
+  }
+  const long long min = turn ? 1 : 0;
+  const auto value = Integer(words[first + 2], min, max);
+  if (!value) return NotANumber(words[first + 2], min, max);
+  moment = turn ? KeyMoment::Turn : KeyMoment::Millisecond;
+  at = static_cast<std::uint64_t>(*value);
+  return {};
+}
+
 std::string Key(const Words& words, HeadlessConfig& config) {
   const auto vk = Integer(words[1], 0, 255);
   if (!vk) return NotANumber(words[1], 0, 255);
@@ -136,17 +153,23 @@ std::string Key(const Words& words, HeadlessConfig& config) {
   if (!down && !text::EqualsIgnoringCase(words[2], "up")) {
     return "\"" + std::string(words[2]) + "\" is neither down nor up";
   }
-  if (!text::EqualsIgnoringCase(words[3], "at")) return "\"at\" expected before the moment";
-  const bool turn = text::EqualsIgnoringCase(words[4], "turn");
-  if (!turn && !text::EqualsIgnoringCase(words[4], "ms")) {
-    return "\"" + std::string(words[4]) + "\" is neither turn nor ms";
+  KeyMoment moment;
+  std::uint64_t at;
+  if (std::string error = Moment(words, 3, LLONG_MAX, moment, at); !error.empty()) return error;
+  config.keys.push_back({static_cast<int>(*vk), down, moment, at});
+  return {};
+}
+
+// The virtual clock wraps after 2^32 ms, so a later stop could never come.
+std::string Signal(const Words& words, HeadlessConfig& config) {
+  const auto signal = Integer(words[1], 1, 64);
+  if (!signal) return NotANumber(words[1], 1, 64);
+  ScheduledStop stop;
+  stop.signal = static_cast<int>(*signal);
+  if (std::string error = Moment(words, 2, UINT32_MAX, stop.moment, stop.at); !error.empty()) {
+    return error;
   }
-  const long long first = turn ? 1 : 0;  // turns count the driver's lines from 1
-  const auto at = Integer(words[5], first, LLONG_MAX);
-  if (!at) return NotANumber(words[5], first, LLONG_MAX);
-  config.keys.push_back({static_cast<int>(*vk), down,
-                         turn ? KeyMoment::Turn : KeyMoment::Millisecond,
-                         static_cast<std::uint64_t>(*at)});
+  config.stop = stop;
   return {};
 }
 
@@ -178,6 +201,7 @@ constexpr Directive kDirectives[] = {
     {"clock", 2, 2, "clock <yyyy-mm-dd> <hh:mm:ss[.mmm]>", Clock},
     {"key", 5, 5, "key <vk> down|up at turn|ms <n>", Key},
     {"answer", 1, SIZE_MAX, "answer <ok|cancel|abort|retry|ignore|yes|no> ...", Answer},
+    {"signal", 4, 4, "signal <number> at turn|ms <n>", Signal},
 };
 
 // The words of a line without its comment; blanks and tabs separate them.

@@ -1,4 +1,5 @@
-// Everything a headless desktop is built from: answers, trace, keyboard, screen, clock, keys.
+// Everything a headless desktop is built from: answers, trace, keyboard, screen, clock, keys,
+// a stop request.
 #pragma once
 
 #include <optional>
@@ -9,6 +10,7 @@
 #include "platform/geometry.h"
 #include "platform/headless/headless_dialogs.h"
 #include "platform/headless/headless_input.h"
+#include "platform/headless/headless_session.h"
 #include "platform/headless/key_schedule.h"
 #include "platform/headless/keyboard_layouts.h"
 #include "platform/headless/trace.h"
@@ -24,6 +26,7 @@ struct HeadlessConfig {
   platform::Point pointer;                            // clamped to the screen
   std::optional<platform::LocalDateTime> clockStart;  // absent: the real local time at start
   std::vector<ScheduledKey> keys;
+  std::optional<ScheduledStop> stop;  // a stop request at a turn or virtual time
 };
 
 }  // namespace wrenly::headless

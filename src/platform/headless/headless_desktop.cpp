@@ -25,7 +25,7 @@ HeadlessDesktop::HeadlessDesktop(HeadlessConfig config, std::unique_ptr<Trace> t
       input_(*trace_, std::move(layout), config.screen, config.pointer),
       keys_(input_, config.keys),
       clock_(*trace_, keys_, config.clockStart),
-      session_(keys_),
+      session_(keys_, clock_, config.stop),
       dialogs_(*trace_, std::move(config.answers), config.terminalDialogs, std::cerr) {
   keys_.ApplyTime(0);
 }

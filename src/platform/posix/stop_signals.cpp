@@ -1,0 +1,34 @@
+// The stop-signal handler: one flag, set in signal context, read by the main loop.
+#include "platform/posix/stop_signals.h"
+
+#include <signal.h>
+
+#include <initializer_list>
+
+namespace wrenly::platform::posix {
+
+namespace {
+
+// The first signal caught; later ones find the default action again (SA_RESETHAND).
+volatile sig_atomic_t caughtSignal = 0;
+
+void RecordSignal(int signal) {
+  if (caughtSignal == 0) caughtSignal = signal;
+}
+
+}  // namespace
+
+void CatchStopSignals() {
+  struct sigaction action = {};
+  action.sa_handler = RecordSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND;  // and no SA_RESTART: an interrupted wait returns early
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+}
+
+int StopSignalExitCode() {
+  const int signal = caughtSignal;
+  return signal == 0 ? 0 : 128 + signal;
+}
+
+}  // namespace wrenly::platform::posix
