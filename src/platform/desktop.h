@@ -4,8 +4,10 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
+#include "platform/screen.h"
 #include "platform/session.h"
 #include "platform/system.h"
+#include "platform/windows.h"
 
 namespace wrenly::platform {
 
@@ -17,6 +19,8 @@ class Desktop {
   virtual Dialogs& dialogs() = 0;
   virtual Session& session() = 0;
   virtual System& system() = 0;
+  virtual Windows& windows() = 0;
+  virtual Screen& screen() = 0;
 };
 
 }  // namespace wrenly::platform

@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/text/encoding.h"
 #include "common/text/letter_case.h"
 #include "platform/headless/answers.h"
 #include "platform/headless/virtual_clock.h"
@@ -185,6 +186,30 @@ std::string Answer(const Words& words, HeadlessConfig& config) {
   return {};
 }
 
+// The title is everything between the directive word and the four numbers, blanks inside kept;
+// the script is UTF-8, as the trace is by default, and the title becomes code page 932.
+std::string Window(const Words& words, HeadlessConfig& config) {
+  const std::size_t n = words.size();
+  long long numbers[4];
+  const long long limits[4][2] = {
+      {INT_MIN, INT_MAX}, {INT_MIN, INT_MAX}, {0, kMaxScreenSide}, {0, kMaxScreenSide}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    const auto value = Integer(words[n - 4 + i], limits[i][0], limits[i][1]);
+    if (!value) return NotANumber(words[n - 4 + i], limits[i][0], limits[i][1]);
+    numbers[i] = *value;
+  }
+  const std::string_view last = words[n - 5];
+  const std::string_view title(
+      words[1].data(), static_cast<std::size_t>(last.data() + last.size() - words[1].data()));
+  const auto clamp = [](long long v) {
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+  };
+  config.windows.push_back({text::Utf8ToCp932(title),
+                            {static_cast<int>(numbers[0]), static_cast<int>(numbers[1]),
+                             clamp(numbers[0] + numbers[2]), clamp(numbers[1] + numbers[3])}});
+  return {};
+}
+
 struct Directive {
   std::string_view name;
   std::size_t minArgs;
@@ -202,6 +227,7 @@ constexpr Directive kDirectives[] = {
     {"key", 5, 5, "key <vk> down|up at turn|ms <n>", Key},
     {"answer", 1, SIZE_MAX, "answer <ok|cancel|abort|retry|ignore|yes|no> ...", Answer},
     {"signal", 4, 4, "signal <number> at turn|ms <n>", Signal},
+    {"window", 5, SIZE_MAX, "window <title> <x> <y> <width> <height>", Window},
 };
 
 // The words of a line without its comment; blanks and tabs separate them.

@@ -1,5 +1,5 @@
 // Everything a headless desktop is built from: answers, trace, keyboard, screen, clock, keys,
-// a stop request.
+// a stop request, windows.
 #pragma once
 
 #include <optional>
@@ -11,6 +11,7 @@
 #include "platform/headless/headless_dialogs.h"
 #include "platform/headless/headless_input.h"
 #include "platform/headless/headless_session.h"
+#include "platform/headless/headless_windows.h"
 #include "platform/headless/key_schedule.h"
 #include "platform/headless/keyboard_layouts.h"
 #include "platform/headless/trace.h"
@@ -26,7 +27,8 @@ struct HeadlessConfig {
   platform::Point pointer;                            // clamped to the screen
   std::optional<platform::LocalDateTime> clockStart;  // absent: the real local time at start
   std::vector<ScheduledKey> keys;
-  std::optional<ScheduledStop> stop;  // a stop request at a turn or virtual time
+  std::optional<ScheduledStop> stop;    // a stop request at a turn or virtual time
+  std::vector<HeadlessWindow> windows;  // front first
 };
 
 }  // namespace wrenly::headless

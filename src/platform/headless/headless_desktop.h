@@ -10,6 +10,7 @@
 #include "platform/headless/headless_dialogs.h"
 #include "platform/headless/headless_input.h"
 #include "platform/headless/headless_session.h"
+#include "platform/headless/headless_windows.h"
 #include "platform/headless/key_schedule.h"
 #include "platform/headless/trace.h"
 #include "platform/headless/virtual_clock.h"
@@ -28,6 +29,8 @@ class HeadlessDesktop : public platform::Desktop {
   platform::Dialogs& dialogs() override { return dialogs_; }
   platform::Session& session() override { return session_; }
   platform::System& system() override { return system_; }
+  platform::Windows& windows() override { return windows_; }
+  platform::Screen& screen() override { return screen_; }
 
  private:
   HeadlessDesktop(HeadlessConfig config, std::unique_ptr<Trace> trace,
@@ -39,6 +42,8 @@ class HeadlessDesktop : public platform::Desktop {
   VirtualClock clock_;
   HeadlessSession session_;
   HeadlessDialogs dialogs_;
+  HeadlessWindows windows_;
+  HeadlessScreen screen_;
   platform::posix::PosixSystem system_;
 };
 

@@ -1,0 +1,98 @@
+// The headless desktop's scripted windows and its screen.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/text/encoding.h"
+#include "platform/headless/desktop_script.h"
+#include "platform/headless/headless_desktop.h"
+
+namespace wrenly::headless {
+namespace {
+
+using platform::kNoWindow;
+using text::Sjis;
+
+class HeadlessWindowsTest : public ::testing::Test {
+ protected:
+  platform::Desktop& Start(std::string_view script) {
+    HeadlessConfig config;
+    EXPECT_EQ(ParseDesktopScript(script, config), "");
+    config.terminalDialogs = TerminalDialogs::Never;
+    config.trace.sink = [this](std::string_view line) { lines.emplace_back(line); };
+    std::string error;
+    desktop = HeadlessDesktop::Create(std::move(config), error);
+    EXPECT_EQ(error, "");
+    return *desktop;
+  }
+
+  std::vector<std::string> lines;
+  std::unique_ptr<HeadlessDesktop> desktop;
+};
+
+constexpr std::string_view kTwoWindows =
+    "window メモ帳 - 無題  10 20 300 200\n"
+    "window Calc 100 100 50 50\n";
+
+TEST_F(HeadlessWindowsTest, TitlesKeepTheirBlanksAndBecomeCodePage932) {
+  platform::Windows& windows = Start(kTwoWindows).windows();
+  const platform::WindowId front = windows.Foreground();
+  EXPECT_EQ(windows.Title(front), Sjis("メモ帳 - 無題"));
+  EXPECT_EQ(windows.FindByTitle(Sjis("メモ帳 - 無題")), front);
+  EXPECT_EQ(windows.FindByTitle(Sjis("メモ帳")), kNoWindow);
+  EXPECT_EQ(windows.FindByTitle("calc"), kNoWindow);  // titles match exactly
+  EXPECT_EQ(windows.Title(kNoWindow), "");
+}
+
+TEST_F(HeadlessWindowsTest, RectanglesAndTheWindowUnderAPointFollowTheFrontToBackOrder) {
+  platform::Windows& windows = Start(kTwoWindows).windows();
+  const platform::WindowId memo = windows.FindByTitle(Sjis("メモ帳 - 無題"));
+  const platform::WindowId calc = windows.FindByTitle("Calc");
+  const auto rect = windows.WindowRect(memo);
+  ASSERT_TRUE(rect);
+  EXPECT_EQ(rect->left, 10);
+  EXPECT_EQ(rect->top, 20);
+  EXPECT_EQ(rect->right, 310);
+  EXPECT_EQ(rect->bottom, 220);
+  EXPECT_EQ(windows.WindowAt({120, 120}), memo);  // both cover it; the front one shows
+  EXPECT_EQ(windows.WindowAt({309, 219}), memo);
+  EXPECT_EQ(windows.WindowAt({310, 219}), kNoWindow);
+
+  EXPECT_TRUE(windows.Activate(calc));
+  EXPECT_EQ(windows.Foreground(), calc);
+  EXPECT_EQ(windows.WindowAt({120, 120}), calc);
+  EXPECT_EQ(lines, std::vector<std::string>{"activate \"Calc\""});
+  EXPECT_FALSE(windows.Activate(kNoWindow));
+  EXPECT_FALSE(windows.WindowRect(99));
+}
+
+TEST_F(HeadlessWindowsTest, WithoutWindowsThereIsNoForegroundWindow) {
+  platform::Windows& windows = Start("").windows();
+  EXPECT_EQ(windows.Foreground(), kNoWindow);
+  EXPECT_EQ(windows.WindowAt({0, 0}), kNoWindow);
+}
+
+TEST_F(HeadlessWindowsTest, FaultyWindowLinesNameTheWrongWord) {
+  HeadlessConfig config;
+  EXPECT_EQ(ParseDesktopScript("window 1 2 3 4\n", config),
+            "desktop script:1: wrong number of words; write: window <title> <x> <y> <width> "
+            "<height>");
+  EXPECT_EQ(ParseDesktopScript("window T 1 2 -3 4\n", config),
+            "desktop script:1: \"-3\" is not a number from 0 to 16384");
+  EXPECT_TRUE(config.windows.empty());
+}
+
+TEST_F(HeadlessWindowsTest, ScreenIsBlackInsideAndInvalidOutside) {
+  platform::Screen& screen = Start("screen 800 600\n").screen();
+  EXPECT_EQ(screen.ScreenSize().width, 800);
+  EXPECT_EQ(screen.ScreenSize().height, 600);
+  EXPECT_EQ(screen.Pixel({0, 0}), 0u);
+  EXPECT_EQ(screen.Pixel({799, 599}), 0u);
+  EXPECT_EQ(screen.Pixel({800, 0}), platform::kInvalidColour);
+  EXPECT_EQ(screen.Pixel({-1, 5}), platform::kInvalidColour);
+}
+
+}  // namespace
+}  // namespace wrenly::headless
