@@ -2,7 +2,6 @@
 #include "player/core/driver.h"
 
 #include "common/text/encoding.h"
-#include "common/text/letter_case.h"
 #include "common/text/sjis.h"
 #include "player/core/command_table.h"
 #include "player/core/commands.h"
@@ -68,17 +67,22 @@ void Drive(Player& player) {
 
 // A line of the IF family that acts whether or not its branch runs; false for any other line.
 bool ExecuteBranchLine(Player& player, MacroLine& line) {
-  const std::string& word = line.word;
-  if ((word == "IF" || word == "UNLESS") && text::EqualsIgnoringCase(line.arg[2], "THEN")) {
-    BlockIf(player, line, word == "UNLESS");
-  } else if (word == "ELSEIF") {
-    ElseIf(player, line);
-  } else if (word == "ELSE") {
-    Else(player);
-  } else if (word == "ENDIF") {
-    EndIf(player);
-  } else {
-    return false;
+  switch (line.branch) {
+    case BranchLine::None:
+      return false;
+    case BranchLine::BlockIf:
+    case BranchLine::BlockUnless:
+      BlockIf(player, line, line.branch == BranchLine::BlockUnless);
+      break;
+    case BranchLine::ElseIf:
+      ElseIf(player, line);
+      break;
+    case BranchLine::Else:
+      Else(player);
+      break;
+    case BranchLine::EndIf:
+      EndIf(player);
+      break;
   }
   return true;
 }

@@ -6,6 +6,22 @@
 
 namespace wrenly::core {
 
+namespace {
+
+BranchLine BranchLineOf(const MacroLine& line) {
+  const std::string& word = line.word;
+  if (word == "IF" || word == "UNLESS") {
+    if (!text::EqualsIgnoringCase(line.arg[2], "THEN")) return BranchLine::None;
+    return word == "IF" ? BranchLine::BlockIf : BranchLine::BlockUnless;
+  }
+  if (word == "ELSEIF") return BranchLine::ElseIf;
+  if (word == "ELSE") return BranchLine::Else;
+  if (word == "ENDIF") return BranchLine::EndIf;
+  return BranchLine::None;
+}
+
+}  // namespace
+
 std::unique_ptr<MacroLine> CutLine(std::string text, ErrorReport& errors) {
   auto line = std::make_unique<MacroLine>();
   std::string rest = text;
@@ -17,6 +33,7 @@ std::unique_ptr<MacroLine> CutLine(std::string text, ErrorReport& errors) {
   line->arg[1] = expr::NextArgument(rest, errors);
   line->arg1Tail = rest;
   for (int i = 2; i <= 5; ++i) line->arg[i] = expr::NextArgument(rest, errors);
+  line->branch = BranchLineOf(*line);
   line->text = std::move(text);
   return line;
 }

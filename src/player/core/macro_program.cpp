@@ -32,7 +32,7 @@ const std::vector<int>* MacroProgram::Occurrences(std::string_view target) const
     for (int i = 0; i < Size(); ++i) targets_[text::AsciiUpper(texts_[i])].push_back(i);
     targetsBuilt_ = true;
   }
-  auto found = targets_.find(std::string(target));
+  auto found = targets_.find(target);
   return found == targets_.end() ? nullptr : &found->second;
 }
 

@@ -32,8 +32,14 @@ class MacroProgram {
 
   std::vector<std::string> texts_;
   std::vector<std::unique_ptr<MacroLine>> cuts_;
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+      return std::hash<std::string_view>{}(text);
+    }
+  };
   // Upper-cased text -> the indices of its lines in ascending order; built on the first jump.
-  mutable std::unordered_map<std::string, std::vector<int>> targets_;
+  mutable std::unordered_map<std::string, std::vector<int>, TextHash, std::equal_to<>> targets_;
   mutable bool targetsBuilt_ = false;
 };
 

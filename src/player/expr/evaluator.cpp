@@ -10,11 +10,6 @@
 namespace wrenly::expr {
 namespace {
 
-// Bytes taken by the first n characters of s.
-std::size_t BytesOfChars(std::string_view s, int n) {
-  return n <= 0 ? 0 : text::jCharsToBytes(s, n).bytes;
-}
-
 class DepthGuard {
  public:
   explicit DepthGuard(int& depth) : depth_(depth) { ++depth_; }
@@ -30,14 +25,14 @@ class DepthGuard {
 
 void CallArguments::ReadUpToFive() {
   // The first argument is read even when absent; absent later ones are not.
-  for (count_ = 0; count_ < static_cast<int>(values_.size()) && (count_ == 0 || !list_.empty());
+  for (count_ = 0; count_ < static_cast<int>(values_.size()) && (count_ == 0 || !ListUsedUp());
        ++count_) {
     values_[count_] = ReadOne(raws_[count_]);
   }
 }
 
 bool CallArguments::Next(std::string& value) {
-  if (started_ && list_.empty()) return false;
+  if (started_ && ListUsedUp()) return false;
   started_ = true;
   std::string raw;
   value = ReadOne(raw);
@@ -46,11 +41,30 @@ bool CallArguments::Next(std::string& value) {
 
 // Inside a call a variable's value is evaluated again, so it may itself be a call or a quote.
 std::string CallArguments::ReadOne(std::string& raw) {
-  raw = NextArgument(list_, evaluator_.Errors());
-  const auto found = evaluator_.Variables().LookupVariable(raw, evaluator_.Env().options.varError,
-                                                           evaluator_.Errors());
+  if (ListUsedUp()) {  // the first argument of an empty list
+    raw.clear();
+    return evaluator_.Evaluate(raw);
+  }
+  CutArgument& argument = call_.arguments[next_++];
+  raw = argument.raw;
   // A copy: the value may be replaced (token) while it is being evaluated.
-  return evaluator_.Evaluate(found ? std::string(*found->value) : raw);
+  return evaluator_.Evaluate(std::string(evaluator_.ArgumentText(argument)));
+}
+
+std::string_view Evaluator::ArgumentText(CutArgument& argument) {
+  VariableTable& variables = Variables();
+  if (!argument.plainName) {
+    const auto found = variables.LookupVariable(argument.raw, env_.options.varError, Errors());
+    return found ? std::string_view(*found->value) : std::string_view(argument.raw);
+  }
+  if (argument.position >= 0) return variables.GetVariableAt(argument.position);
+  if (argument.absentAtSize == variables.Size()) return argument.raw;
+  if (const auto found = variables.LookupVariable(argument.raw, env_.options.varError, Errors())) {
+    argument.position = found->position;
+    return *found->value;
+  }
+  argument.absentAtSize = variables.Size();
+  return argument.raw;
 }
 
 std::string Evaluator::Evaluate(std::string_view text) {
@@ -63,28 +77,21 @@ std::string Evaluator::Evaluate(std::string_view text) {
 }
 
 std::string Evaluator::EvaluateCall(std::string_view text) {
+  if (depth_ == 0) calls_.Trim();  // no cut is in use outside the outermost call
   const DepthGuard guard(depth_);
   if (depth_ > kMaxCallDepth) {
     ReportFatal(Errors(), text::Sjis("式の入れ子が深すぎます : ") + std::string(text));
   }
-  const std::string_view inner = text.substr(1);
-  const int close = FindCloseParen(inner);
-  if (close == 0) {
-    ReportFatal(Errors(), text::Sjis("(～) が閉じていません：(") + std::string(inner));
-  }
-  const std::string_view callText = inner.substr(0, BytesOfChars(inner, close - 1));
-
-  std::string list(callText);
-  const FunctionEntry* entry = FindFunction(NextArgument(list, Errors()));
-  if (entry == nullptr) {
+  CutCall& call = calls_.Get(text, Errors());
+  if (call.entry == nullptr) {
     if (env_.options.funcError) {
       ReportFatal(Errors(), text::Sjis("関数が誤っています : ") + std::string(text));
     }
-    return std::string(callText);
+    return call.callText;
   }
-  CallArguments args(*this, entry->name, std::move(list));
-  if (entry->arity == Arity::UpToFive) args.ReadUpToFive();
-  return entry->routine(*this, args);
+  CallArguments args(*this, call);
+  if (call.entry->arity == Arity::UpToFive) args.ReadUpToFive();
+  return call.entry->routine(*this, args);
 }
 
 }  // namespace wrenly::expr

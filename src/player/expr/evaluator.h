@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "player/expr/call_cache.h"
 #include "player/expr/error_report.h"
 #include "player/expr/expr_environment.h"
 #include "player/expr/variable_table.h"
@@ -16,11 +17,10 @@ class Evaluator;
 // The arguments of one call, read as the function's kind asks.
 class CallArguments {
  public:
-  CallArguments(Evaluator& evaluator, std::string_view name, std::string list)
-      : evaluator_(evaluator), name_(name), list_(std::move(list)) {}
+  CallArguments(Evaluator& evaluator, CutCall& call) : evaluator_(evaluator), call_(call) {}
 
   // The function's name as the table spells it.
-  std::string_view Name() const { return name_; }
+  std::string_view Name() const { return call_.entry->name; }
 
   // Functions of up to five arguments: the first five are read before the function acts.
   void ReadUpToFive();
@@ -35,11 +35,12 @@ class CallArguments {
   bool Next(std::string& value);
 
  private:
+  bool ListUsedUp() const { return next_ == call_.arguments.size(); }
   std::string ReadOne(std::string& raw);
 
   Evaluator& evaluator_;
-  std::string_view name_;
-  std::string list_;
+  CutCall& call_;
+  std::size_t next_ = 0;  // the next argument of the call to read
   bool started_ = false;
   int count_ = 0;
   std::array<std::string, 5> values_;
@@ -57,10 +58,14 @@ class Evaluator {
   ErrorReport& Errors() { return env_.errors; }
 
  private:
+  friend class CallArguments;
   std::string EvaluateCall(std::string_view text);
+  // The value of an argument as written: a variable's value, or the text itself.
+  std::string_view ArgumentText(CutArgument& argument);
 
   ExprEnvironment& env_;
   int depth_ = 0;
+  CallCache calls_;
 };
 
 // How deeply calls may nest before evaluation stops with a fatal report.
