@@ -1,0 +1,65 @@
+// Calls are cut once and kept: evaluating the same text again must still see what changed since.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "player/expr/evaluator.h"
+#include "test_error_report.h"
+
+namespace wrenly::expr {
+namespace {
+
+class CallCacheTest : public ::testing::Test {
+ protected:
+  std::string Eval(std::string_view text) { return evaluator.Evaluate(text); }
+  void Set(std::string_view name, std::string value) {
+    variables.SetVariableAt(variables.LookupVariable(name, false, errors)->position, value);
+  }
+
+  test::RecordingErrorReport errors;
+  VariableTable variables;
+  ExprEnvironment env{variables, errors, {}};
+  Evaluator evaluator{env};
+};
+
+TEST_F(CallCacheTest, ArgumentsAreReadAnewEachTime) {
+  Set("%1", "2");
+  EXPECT_EQ(Eval("(+ %1 1)"), "3");
+  Set("%1", "(* 5 5)");
+  EXPECT_EQ(Eval("(+ %1 1)"), "26");
+  variables.DeclareVariables("%a[2] %i", errors);
+  Set("%a[1]", "x");
+  Set("%a[2]", "y");
+  Set("%i", "1");
+  EXPECT_EQ(Eval("(& %a[%i])"), "x");
+  Set("%i", "2");
+  EXPECT_EQ(Eval("(& %a[%i])"), "y");
+}
+
+// A name that was not a variable becomes one when a later macro declares it.
+TEST_F(CallCacheTest, DeclarationsAfterAFirstReadAreSeen) {
+  EXPECT_EQ(Eval("(& %later)"), "%later");
+  variables.DeclareVariables("%later", errors);
+  Set("%later", "now");
+  EXPECT_EQ(Eval("(& %later)"), "now");
+}
+
+// token writes the rest back through the argument as written, the same on every reading.
+TEST_F(CallCacheTest, TokenWalksAVariableThroughRepeatedCalls) {
+  Set("%1", "a,b,c");
+  EXPECT_EQ(Eval("(token %1 ,)"), "a");
+  EXPECT_EQ(Eval("(token %1 ,)"), "b");
+  EXPECT_EQ(Eval("(token %1 ,)"), "c");
+  EXPECT_EQ(variables.GetVariableAt(1), "");
+}
+
+// Many different call texts (built at run time) neither break evaluation nor pile up.
+TEST_F(CallCacheTest, ManyDistinctCallsKeepWorking) {
+  for (int i = 0; i < 20000; ++i) {
+    Set("%2", "(+ " + std::to_string(i) + " 1)");
+    ASSERT_EQ(Eval("(+ %2 0)"), std::to_string(i + 1));
+  }
+}
+
+}  // namespace
+}  // namespace wrenly::expr
