@@ -1,0 +1,122 @@
+// The macro file format: line ends, comments, ELSE/ENDIF, INCLUDE, DIM, and bytes of any kind.
+#include "player/core/loader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_desktop.h"
+#include "player/core/player.h"
+#include "temp_folder.h"
+
+namespace wrenly::core {
+namespace {
+
+class LoaderTest : public ::testing::Test {
+ protected:
+  LoaderTest() {
+    headless::HeadlessConfig config;
+    config.terminalDialogs = headless::TerminalDialogs::Never;
+    config.trace.sink = [this](std::string_view line) { trace.emplace_back(line); };
+    std::string error;
+    desktop = headless::HeadlessDesktop::Create(std::move(config), error);
+    player = std::make_unique<Player>(*desktop);
+  }
+
+  std::vector<std::string> Program() const {
+    std::vector<std::string> lines;
+    for (int i = 0; i < player->program.Size(); ++i) lines.push_back(player->program.Text(i));
+    return lines;
+  }
+
+  std::vector<std::string> trace;
+  std::unique_ptr<headless::HeadlessDesktop> desktop;
+  std::unique_ptr<Player> player;
+  test::TempFolder folder;
+};
+
+TEST(SplitMacroLinesTest, LineEnds) {
+  struct Case {
+    std::string contents;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\rb", {"a", "b"}},
+      {"a\nb\nc", {"a\nb\nc"}},  // a line feed alone is part of the line
+      {"a\r\n\r\nb", {"a", "", "b"}},
+      {"a\r\nb\x1a\r\nc", {"a", "b"}},  // Ctrl-Z ends the file
+      {"\x1a", {}},
+      {"", {}},
+      {std::string("a\0b\r\nc", 6), {std::string("a\0b", 3), "c"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SplitMacroLines(c.contents), c.lines) << c.contents;
+}
+
+TEST_F(LoaderTest, PreprocessesLines) {
+  struct Case {
+    std::string raw;
+    std::vector<std::string> program;
+  };
+  const Case cases[] = {
+      {"KEY [ENTER] ; press enter", {"KEY [ENTER]"}},
+      {"KEY a;;b ;note", {"KEY a;b"}},
+      {"; only a comment", {}},
+      {"else key [A]", {"ELSE", "key [A]"}},
+      {"ENDIF ; end", {"ENDIF"}},
+      {"endif extra words", {"ENDIF"}},
+      {"DIM %a %b[3]", {}},
+      {":LOOP", {":LOOP"}},
+      {"\x81\x40 SET %1 2 \t", {"SET %1 2"}},  // full-width and ASCII blanks trimmed
+      {"MESSAGE %0 \"a;b\"", {"MESSAGE %0 \"a"}},
+      {"\x83\x5c;x", {"\x83\x5c"}},  // a trail byte 0x5C is no comment start
+  };
+  for (const Case& c : cases) {
+    player->program.Clear();
+    PreprocessLine(*player, c.raw);
+    EXPECT_EQ(Program(), c.program) << c.raw;
+  }
+  EXPECT_TRUE(player->variables.LookupVariable("%b[3]", false, player->errors).has_value());
+}
+
+TEST_F(LoaderTest, IncludesFilesInPlaceAndNamesQuotedOnes) {
+  // A relative name is relative to the current folder, not to the including file's.
+  folder.Write("sub file.mac", "two\r\nINCLUDE \"" + folder.Path("leaf.mac") + "\" ignored\r\n");
+  folder.Write("leaf.mac", "three");
+  folder.Write("main.mac", "one\r\nINCLUDE " + folder.Path("sub file.mac") + "\r\nfour\r\n");
+  LoadMacro(*player, folder.Path("main.mac"));
+  EXPECT_EQ(Program(), (std::vector<std::string>{"one", "two", "three", "four"}));
+  EXPECT_EQ(player->includeDepth, 0);
+}
+
+// Bytes of every kind load without harm: NUL, lone lead bytes, invalid pairs, very long lines.
+TEST_F(LoaderTest, AnyBytesLoad) {
+  std::string contents;
+  for (int b = 1; b < 256; ++b) {
+    if (b != 0x1a) contents += static_cast<char>(b);  // Ctrl-Z would end the file
+  }
+  contents += std::string("\r\n\x82", 3) + std::string(1 << 20, 'x') + "\r\n\x82";
+  folder.Write("bytes.mac", contents);
+  LoadMacro(*player, folder.Path("bytes.mac"));
+  EXPECT_GT(player->program.Size(), 0);
+  for (int i = 0; i < player->program.Size(); ++i) player->program.Line(i, player->errors);
+}
+
+TEST_F(LoaderTest, ManyLinesLoad) {
+  std::string contents;
+  for (int i = 0; i < 100000; ++i) contents += "INC %1\r\n";
+  folder.Write("long.mac", contents);
+  LoadMacro(*player, folder.Path("long.mac"));
+  EXPECT_EQ(player->program.Size(), 100000);
+}
+
+// A file the system refuses to read is reported with the system's reason and ends the run.
+TEST_F(LoaderTest, UnreadableFileIsFatal) {
+  EXPECT_THROW(LoadMacro(*player, folder.Folder()), ProgramEnd);
+  ASSERT_FALSE(trace.empty());
+  EXPECT_NE(trace.front().find("Err"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace wrenly::core
