@@ -13,7 +13,9 @@ class Session {
   // console on Windows)? 0 while nobody has; otherwise the exit code to end with (128 + the
   // signal number on POSIX). The driver asks before every line and the long waits after every
   // slice, and end the program through the one shutdown path, so nothing stays held or blocked.
-  // Cheap: it only reads a flag that the signal handler set. Once non-zero it stays non-zero.
+  // A sleep (Clock::Sleep) or a modal dialog in progress should return early once a stop is
+  // requested; the player asks right after. Cheap: it only reads a flag that the signal handler
+  // set. Once non-zero it stays non-zero.
   virtual int StopRequested() = 0;
 };
 

@@ -7,7 +7,8 @@ namespace wrenly::platform::posix {
 // long waits see it through Session::StopRequested and end through the one shutdown path, which
 // releases held keys and buttons. Blocking calls are not restarted after the signal, so a
 // sleep or a terminal read ends at once. A second signal takes its default action, so a player
-// that cannot stop can still be ended. Call once, at program start.
+// that cannot stop can still be ended. A signal that is ignored (nohup) stays ignored. Call once,
+// at program start.
 void CatchStopSignals();
 
 // The exit code the caught signal asks for (128 + its number), or 0 while none has come.

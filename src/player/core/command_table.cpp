@@ -5,6 +5,7 @@
 
 #include "common/text/encoding.h"
 #include "player/core/commands.h"
+#include "player/input/key_command.h"
 
 namespace wrenly::core {
 
@@ -29,17 +30,17 @@ constexpr Command kCommands[] = {
     {"INC", CmdInc},
     {"DEC", CmdDec},
     // mouse, timing and input control
-    {"LCLICK", CmdNotAvailable},
-    {"RCLICK", CmdNotAvailable},
-    {"MOVETO", CmdNotAvailable},
-    {"MOVERE", CmdNotAvailable},
-    {"WHEEL", CmdNotAvailable},
-    {"SETORIGIN", CmdNotAvailable},
-    {"DELAY", CmdNotAvailable},
-    {"AUTODELAY", CmdNotAvailable},
-    {"BLOCKINPUT", CmdNotAvailable},
-    {"SETBREAKKEY", CmdNotAvailable},
-    {"PAUSE", CmdNotAvailable},
+    {"LCLICK", CmdLClick, kInputCommand},
+    {"RCLICK", CmdRClick, kInputCommand},
+    {"MOVETO", CmdMoveTo, kInputCommand},
+    {"MOVERE", CmdMoveRe, kInputCommand},
+    {"WHEEL", CmdWheel},
+    {"SETORIGIN", CmdSetOrigin},
+    {"DELAY", CmdDelay},
+    {"AUTODELAY", CmdAutoDelay},
+    {"BLOCKINPUT", CmdBlockInput},
+    {"SETBREAKKEY", CmdSetBreakKey},
+    {"PAUSE", CmdPause},
     // windows, processes, clipboard and messages
     {"EXEC", CmdNotAvailable},
     {"SHELL", CmdNotAvailable},
@@ -70,8 +71,8 @@ constexpr Command kCommands[] = {
     {"OPENGRAPH", CmdNotAvailable},
     {"CLOSEGRAPH", CmdNotAvailable},
     // keys, paste and joystick
-    {"KEY", CmdNotAvailable},
-    {"PASTE", CmdNotAvailable},
+    {"KEY", input::CmdKey, kInputCommand},
+    {"PASTE", CmdNotAvailable, kInputCommand},
     {"PASTEKEY", CmdNotAvailable},
     {"AUTOPASTE", CmdNotAvailable},
     {"READJOYSTICK", CmdNotAvailable},

@@ -41,6 +41,23 @@ void CmdDec(Player& player, MacroLine& line);
 // message_commands.cpp
 void CmdMessage(Player& player, MacroLine& line);
 
+// mouse_commands.cpp
+void CmdLClick(Player& player, MacroLine& line);
+void CmdRClick(Player& player, MacroLine& line);
+void CmdMoveTo(Player& player, MacroLine& line);
+void CmdMoveRe(Player& player, MacroLine& line);
+void CmdWheel(Player& player, MacroLine& line);
+void CmdSetOrigin(Player& player, MacroLine& line);
+
+// timing_commands.cpp
+void CmdDelay(Player& player, MacroLine& line);
+void CmdAutoDelay(Player& player, MacroLine& line);
+void CmdPause(Player& player, MacroLine& line);
+
+// input_control_commands.cpp
+void CmdBlockInput(Player& player, MacroLine& line);
+void CmdSetBreakKey(Player& player, MacroLine& line);
+
 // A command whose part of the system this build does not contain.
 void CmdNotAvailable(Player& player, MacroLine& line);
 

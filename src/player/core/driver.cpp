@@ -8,6 +8,7 @@
 #include "player/core/input_block.h"
 #include "player/core/loader.h"
 #include "player/core/player.h"
+#include "player/core/waits.h"
 #include "player/expr/arguments.h"
 #include "player/expr/function_table.h"
 #include "player/input/held_input.h"
@@ -40,6 +41,15 @@ void EndRun(Player& player) {
   input::ReleaseHeldInput(player);
 }
 
+// Between lines the window system handles its messages, the input-block countdown runs, and a
+// request to stop from outside ends the program.
+void BetweenLines(Player& player) {
+  player.desktop.session().ProcessMessages();
+  const ExecutionState& state = player.state;
+  if (state.blockTimerEnabled && state.blockCountdown > 0) RunBlockTimer(player);
+  EndIfStopRequested(player);
+}
+
 void Drive(Player& player) {
   if (player.program.Size() == 0) {
     ShowMessageBox(player, text::Sjis("マクロが１行もありません。終了します"));
@@ -47,19 +57,15 @@ void Drive(Player& player) {
   }
   ResetRunState(player);
   ExecutionState& state = player.state;
-  platform::Session& session = player.desktop.session();
-  platform::Input& input = player.desktop.input();
   do {
     ++state.currentLine;
-    session.ProcessMessages();
+    BetweenLines(player);
     ExecuteLine(player, player.program.Line(state.currentLine, player.errors));
-    if (input.KeyDown(state.breakKey)) {
+    if (BreakKeyDown(player)) {
       ShowMessageBox(player, text::Sjis("マクロの実行を中断します"));
       break;
     }
-    if (!state.autoDelaySkip && state.autoDelayMs > 0) {
-      player.desktop.clock().Sleep(static_cast<std::uint32_t>(state.autoDelayMs));
-    }
+    if (!state.autoDelaySkip) Wait(player, state.autoDelayMs);
   } while (state.currentLine < player.program.Size() - 1);
   EndRun(player);
   if (!player.residentMode) throw ProgramEnd{0};
@@ -130,6 +136,7 @@ void ExecuteLine(Player& player, MacroLine& line) {
   }
   if (line.command) {
     line.command->run(player, line);
+    if (line.command->inputCommand) InputCommandDelay(player);
   } else {
     ExecuteUnknown(player, line);
   }

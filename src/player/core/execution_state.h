@@ -37,6 +37,8 @@ struct ExecutionState {
   std::int32_t stepWaitAfter = 500;
   std::int32_t blockCountdown = 0;  // seconds of input blocking left
   bool blockTimerEnabled = false;   // the one-second countdown timer runs
+  // The desktop clock's milliseconds when the countdown timer's current interval began.
+  std::uint32_t blockTimerStartMs = 0;
   int breakKey = 27;  // Escape
   std::int32_t originX = 0;
   std::int32_t originY = 0;

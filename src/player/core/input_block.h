@@ -1,4 +1,5 @@
-// Input blocking lifted around the player's own dialogs and clicks while the countdown runs.
+// Input blocking: the countdown timer, and the block lifted around the player's own dialogs,
+// clicks and key sequences while the countdown runs.
 #pragma once
 
 #include <string_view>
@@ -10,8 +11,25 @@ struct Player;
 void SuspendInputBlock(Player& player);
 void ResumeInputBlock(Player& player);
 
-// A message box of the player (caption text as title, MB_SETFOREGROUND added), shown with input
-// blocking suspended. Returns the answer. The block comes back only when the box returns.
+// "With input blocking suspended": suspends only while the countdown runs, and tells whether
+// it did, so that the matching resume happens only then. A program that ends in between never
+// resumes; its shutdown lifts the block.
+bool SuspendInputBlockIfActive(Player& player);
+void ResumeInputBlockIfSuspended(Player& player, bool suspended);
+
+// The countdown timer (Timer2): enabling starts a fresh one-second interval.
+void EnableBlockTimer(Player& player);
+void DisableBlockTimer(Player& player);
+// Counts the full seconds passed since the timer's interval began off the countdown and lifts
+// the block when it runs out. Called where the driver processes messages, only while the timer
+// runs and the countdown is above 0. Seconds that passed in a long wait, when no messages are
+// processed, all count at the next turn.
+void RunBlockTimer(Player& player);
+
+// A message box of the player: caption text as title, MB_SETFOREGROUND added. Returns the
+// answer.
+int PlayerMessageBox(Player& player, std::string_view text, unsigned flags = 0);
+// The same box, shown with input blocking suspended; the block comes back when it returns.
 int ShowMessageBox(Player& player, std::string_view text, unsigned flags = 0);
 
 }  // namespace wrenly::core

@@ -4,7 +4,11 @@
 namespace wrenly::core {
 
 Player::Player(platform::Desktop& desktop)
-    : desktop(desktop), errors(*this), env{variables, errors, {}}, evaluator(env) {
+    : desktop(desktop),
+      errors(*this),
+      keyNames(keys::BuildKeyNameTable(desktop.input(), keys::KeyNameCase::Player)),
+      env{variables, errors, {}},
+      evaluator(env) {
   env.clock = &desktop.clock();
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "common/keys/key_name_table.h"
 #include "platform/desktop.h"
 #include "player/core/execution_state.h"
 #include "player/core/macro_program.h"
@@ -31,6 +32,7 @@ struct Player {
   platform::Desktop& desktop;
   PlayerErrorReport errors;
   expr::VariableTable variables;
+  keys::KeyNameTable keyNames;  // upper-case names, from the desktop's keyboard layout
   expr::ExprEnvironment env;
   expr::Evaluator evaluator;
   ExecutionState state;

@@ -1,21 +1,26 @@
 // Releasing what a macro still holds pressed.
 #include "player/input/held_input.h"
 
+#include "platform/input.h"
 #include "player/core/player.h"
+#include "player/input/key_events.h"
 
 namespace wrenly::input {
 
 void ReleaseHeldInput(core::Player& player) {
-  platform::Input& input = player.desktop.input();
-  const platform::InputStyle style =
-      player.sendInput ? platform::InputStyle::SendInput : platform::InputStyle::KeyboardEvent;
-  if (player.held.leftButton) input.SendMouse({platform::mouse::kLeftUp, 0, 0, 0, style});
-  if (player.held.rightButton) input.SendMouse({platform::mouse::kRightUp, 0, 0, 0, style});
-  player.held.leftButton = player.held.rightButton = false;
-  for (int vk = 0; vk < 256; ++vk) {
-    if (!player.held.keys[vk]) continue;
-    input.SendKey({vk, false, false, input.KeyToScan(vk), style});
-    player.held.keys[vk] = false;
+  core::HeldInput& held = player.held;
+  if (held.leftButton) {
+    SendMouseEvent(player, platform::mouse::kLeftUp);
+    held.leftButton = false;
+  }
+  if (held.rightButton) {
+    SendMouseEvent(player, platform::mouse::kRightUp);
+    held.rightButton = false;
+  }
+  for (int code = 0; code < 256; ++code) {
+    if (!held.keys[code]) continue;
+    SendKeyEvent(player, code, true);
+    held.keys[code] = false;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "common/text/encoding.h"
+#include "platform/posix/stop_signals.h"
 #include "player/core/driver.h"
 #include "player/core/player.h"
 #include "player/expr/random_generator.h"
@@ -60,7 +61,14 @@ void InitialiseRunState(core::Player& player) {
   expr::SeedRandom(player.env, player.desktop.clock().Milliseconds());
 }
 
+// However the program took its way out, a stop requested from outside is why it ended.
+int ExitCode(platform::Desktop& desktop, int exitCode) {
+  const int stopExitCode = desktop.session().StopRequested();
+  return stopExitCode != 0 ? stopExitCode : exitCode;
+}
+
 int Run(platform::Desktop& desktop, const CommandLine& line) {
+  platform::posix::CatchStopSignals();
   core::Player player(desktop);
   try {
     InitialiseRunState(player);
@@ -69,8 +77,9 @@ int Run(platform::Desktop& desktop, const CommandLine& line) {
     ApplyPresets(player, line);
     RunMode(player, line);
   } catch (const ProgramEnd& end) {
+    const int exitCode = ExitCode(desktop, end.exitCode);
     Shutdown(player);
-    return end.exitCode;
+    return exitCode;
   }
   Shutdown(player);
   return 0;

@@ -1,0 +1,27 @@
+// Reading command arguments the way every command does.
+#include "player/core/argument_values.h"
+
+#include <string>
+
+#include "common/text/int_or_default.h"
+#include "common/text/sjis.h"
+#include "player/core/macro_line.h"
+#include "player/core/player.h"
+
+namespace wrenly::core {
+
+std::int32_t IntArgument(Player& player, const MacroLine& line, int n, std::int32_t fallback) {
+  return text::IntOrDefault(player.Evaluate(line.arg[n]), fallback);
+}
+
+ArgumentPoint PointArgument(Player& player, const MacroLine& line, int n) {
+  std::string rest = player.Evaluate(line.arg[n]);
+  const std::string x = text::jSplitAt(rest, ",");
+  return {text::IntOrDefault(x, 0), text::IntOrDefault(rest, 0)};
+}
+
+std::int32_t WrappingAdd(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+}  // namespace wrenly::core

@@ -1,0 +1,24 @@
+// The player's waits, the automatic delay, the break key, and requests to stop from outside.
+#include "player/core/waits.h"
+
+#include "player/core/player.h"
+
+namespace wrenly::core {
+
+void EndIfStopRequested(Player& player) {
+  if (const int exitCode = player.desktop.session().StopRequested()) throw ProgramEnd{exitCode};
+}
+
+void Wait(Player& player, std::int32_t ms) {
+  if (ms <= 0) return;
+  player.desktop.clock().Sleep(static_cast<std::uint32_t>(ms));
+  EndIfStopRequested(player);
+}
+
+bool BreakKeyDown(Player& player) { return player.desktop.input().KeyDown(player.state.breakKey); }
+
+void InputCommandDelay(Player& player) {
+  if (player.state.autoDelaySkip) Wait(player, player.state.autoDelayMs);
+}
+
+}  // namespace wrenly::core

@@ -1,0 +1,54 @@
+// The stop signals: recorded as an exit code, a second one ends the process, ignored stays so.
+// Each case runs in a child process, since the recorded signal stays for the process's life.
+#include "platform/posix/stop_signals.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <cstdlib>
+
+namespace wrenly::platform::posix {
+namespace {
+
+TEST(StopSignalsDeathTest, RecordTheFirstSignalAsTheExitCodeToEndWith) {
+  EXPECT_EXIT(
+      {
+        if (StopSignalExitCode() != 0) std::_Exit(1);
+        CatchStopSignals();
+        raise(SIGTERM);
+        std::_Exit(StopSignalExitCode());
+      },
+      ::testing::ExitedWithCode(143), "");
+  EXPECT_EXIT(
+      {
+        CatchStopSignals();
+        raise(SIGINT);
+        std::_Exit(StopSignalExitCode());
+      },
+      ::testing::ExitedWithCode(130), "");
+}
+
+TEST(StopSignalsDeathTest, ASecondSignalTakesItsDefaultAction) {
+  EXPECT_EXIT(
+      {
+        CatchStopSignals();
+        raise(SIGHUP);
+        raise(SIGHUP);
+        std::_Exit(0);
+      },
+      ::testing::KilledBySignal(SIGHUP), "");
+}
+
+TEST(StopSignalsDeathTest, ASignalIgnoredFromTheStartStaysIgnored) {
+  EXPECT_EXIT(
+      {
+        signal(SIGHUP, SIG_IGN);
+        CatchStopSignals();
+        raise(SIGHUP);
+        std::_Exit(StopSignalExitCode());
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+}  // namespace
+}  // namespace wrenly::platform::posix
