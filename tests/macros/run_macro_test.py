@@ -12,12 +12,17 @@ reads it. Its own comments say what to expect, compared as Shift-JIS bytes:
   ; without: <file>          the program folder lacks this default file
   ; desktop: <directive>     a line of the simulated desktop's script
   ;> <name>: <line>          a line of another file in the test folder (CRLF, Shift-JIS)
+  ; signal: <NAME> when <trace line>
+                             sends the real signal SIG<NAME> to the running player as soon as
+                             the trace holds that line
 """
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 
 def directives(source):
@@ -29,7 +34,7 @@ def directives(source):
             found.append((">", (name.strip(), text[1:] if text.startswith(" ") else text)))
         elif stripped.startswith(";"):
             key, sep, value = stripped[1:].strip().partition(":")
-            if sep and key in ("expect", "exit", "args", "ini", "without", "desktop"):
+            if sep and key in ("expect", "exit", "args", "ini", "without", "desktop", "signal"):
                 found.append((key, value[1:] if value.startswith(" ") else value))
     return found
 
@@ -82,8 +87,8 @@ def main():
             if key == "args":
                 args += value.split()
         env = dict(os.environ, XDG_RUNTIME_DIR=folder)
-        done = subprocess.run(args, cwd=folder, stdin=subprocess.DEVNULL, capture_output=True,
-                              timeout=120, env=env)
+        done = run_player(args, folder, env, next((v for k, v in found if k == "signal"), None),
+                          trace)
         with open(trace, "rb") as f:
             actual = f.read().splitlines()
         expected = [sjis(v.replace("{folder}", os.path.realpath(folder) + "/")) for k, v in found if k == "expect"]
@@ -104,6 +109,35 @@ def main():
         print("whole trace:\n" + "\n".join(show(line) for line in actual))
         return 1
     return 0
+
+
+def run_player(args, folder, env, signal_spec, trace):
+    if signal_spec is None:
+        return subprocess.run(args, cwd=folder, stdin=subprocess.DEVNULL, capture_output=True,
+                              timeout=120, env=env)
+    name, _, line = signal_spec.partition(" when ")
+    player = subprocess.Popen(args, cwd=folder, stdin=subprocess.DEVNULL,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
+    try:
+        wait_for_trace_line(trace, sjis(line), player)
+        player.send_signal(getattr(signal, "SIG" + name))
+        out, err = player.communicate(timeout=120)
+    finally:
+        if player.poll() is None:
+            player.kill()
+            player.communicate()
+    return subprocess.CompletedProcess(args, player.returncode, out, err)
+
+
+def wait_for_trace_line(trace, line, player, seconds=60):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline and player.poll() is None:
+        if os.path.exists(trace):
+            with open(trace, "rb") as f:
+                if line in f.read().splitlines():
+                    return
+        time.sleep(0.01)
+    raise RuntimeError("the player ended or never traced %r" % line)
 
 
 def show(line):
