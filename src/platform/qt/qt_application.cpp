@@ -1,0 +1,87 @@
+// Qt's application object, started for the first dialog and ended by the player's shutdown.
+#include "platform/qt/qt_application.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <clocale>
+#include <cstdlib>
+
+#include "platform/qt/xlib_state.h"
+
+namespace wrenly::qt {
+
+namespace {
+
+// Qt keeps argc and argv for the application's lifetime. The player's windows are X windows like
+// every window it finds, activates and reads, so xcb is the platform unless the user names one.
+// Qt takes the options it reads out of argv, so a restart fills it again.
+int argc = 0;
+char arg0[] = "wrenly";
+char arg_platform[] = "-platform";
+char arg_xcb[] = "xcb";
+char* argv[4] = {};
+
+// Plain pointers: a player that leaves without the shutdown call leaves Qt to the end of the
+// process, since destroying it from a static destructor, after parts of Qt are gone, crashes.
+QApplication* application = nullptr;
+QTranslator* translator = nullptr;
+
+bool PlatformIsXcb() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  return platform == nullptr || *platform == '\0' || std::string_view(platform) == "xcb";
+}
+
+// The C locale is the player's (its text functions read it); Qt sets it from the environment.
+class LocaleKeeper {
+ public:
+  LocaleKeeper() : locale_(std::setlocale(LC_ALL, nullptr)) {}
+  ~LocaleKeeper() { std::setlocale(LC_ALL, locale_.c_str()); }
+
+ private:
+  std::string locale_;
+};
+
+// The buttons speak the user's language when Qt's translations are installed.
+void LoadTranslations() {
+  translator = new QTranslator;
+  if (translator->load(QLocale::system(), "qtbase", "_",
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  }
+}
+
+}  // namespace
+
+bool StartQt(std::string& why) {
+  if (application) return true;
+  const bool xcb = PlatformIsXcb();
+  // Qt ends the process when its platform cannot start; a display that cannot be opened is the
+  // one cause a working installation meets.
+  if (xcb && !DisplayReachable(why)) return false;
+  argc = xcb ? 3 : 1;
+  argv[0] = arg0;
+  argv[1] = xcb ? arg_platform : nullptr;
+  argv[2] = xcb ? arg_xcb : nullptr;
+  {
+    const LocaleKeeper locale;
+    const XlibHandlersKeeper handlers;
+    application = new QApplication(argc, argv);
+  }
+  // Between dialogs no window is open; closing one must not end the next one's event loop.
+  QApplication::setQuitOnLastWindowClosed(false);
+  LoadTranslations();
+  return true;
+}
+
+bool QtStarted() { return application != nullptr; }
+
+void StopQt() {
+  delete translator;
+  translator = nullptr;
+  delete application;
+  application = nullptr;
+}
+
+}  // namespace wrenly::qt

@@ -1,0 +1,14 @@
+// Qt's application object, started for the first dialog and ended by the player's shutdown.
+#pragma once
+
+#include <string>
+
+namespace wrenly::qt {
+
+// Starts Qt on the display named by DISPLAY unless it runs already. False, with the reason in
+// `why`, when it cannot start; Qt itself would end the process in that case.
+bool StartQt(std::string& why);
+bool QtStarted();
+void StopQt();
+
+}  // namespace wrenly::qt

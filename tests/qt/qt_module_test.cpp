@@ -1,0 +1,306 @@
+// The Qt dialogs module loaded as the player loads it, its boxes shown on Qt's offscreen platform
+// and answered from inside the box's own event loop (no one outside can reach them there).
+#include "platform/qt/qt_module.h"
+
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextLayout>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <clocale>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/text/encoding.h"
+
+namespace wrenly::qt {
+namespace {
+
+// The Windows answers of the standard buttons.
+const std::map<QMessageBox::StandardButton, int> kAnswerOf = {
+    {QMessageBox::Ok, 1},    {QMessageBox::Cancel, 2}, {QMessageBox::Abort, 3},
+    {QMessageBox::Retry, 4}, {QMessageBox::Ignore, 5}, {QMessageBox::Yes, 6},
+    {QMessageBox::No, 7},
+};
+
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value != nullptr) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (old_) {
+      setenv(name_, old_->c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+struct Module {
+  Module() {
+    handle = dlopen(WRENLY_QT_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) return;
+    version = Find<InterfaceVersionFn>(kInterfaceVersionSymbol);
+    message_box = Find<MessageBoxFn>(kMessageBoxSymbol);
+    process_events = Find<ProcessEventsFn>(kProcessEventsSymbol);
+    last_error = Find<LastErrorFn>(kLastErrorSymbol);
+    shutdown = Find<ShutdownFn>(kShutdownSymbol);
+  }
+  template <typename Fn>
+  Fn Find(const char* name) {
+    return reinterpret_cast<Fn>(dlsym(handle, name));
+  }
+  bool complete() const {
+    return version && message_box && process_events && last_error && shutdown;
+  }
+
+  void* handle = nullptr;
+  InterfaceVersionFn version = nullptr;
+  MessageBoxFn message_box = nullptr;
+  ProcessEventsFn process_events = nullptr;
+  LastErrorFn last_error = nullptr;
+  ShutdownFn shutdown = nullptr;
+};
+
+class QtModuleTest : public ::testing::Test {
+ protected:
+  static Module& module() {
+    static Module loaded;
+    return loaded;
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(module().complete()) << dlerror();
+    platform_.emplace("QT_QPA_PLATFORM", "offscreen");
+  }
+
+  // Shows a box whose `act` runs inside the box's event loop once it is up; returns the answer.
+  int Show(const std::string& text_utf8, unsigned flags, std::function<void(QMessageBox&)> act,
+           const std::string& caption_utf8 = "Wrenly V0.74a") {
+    shown_before_ = true;
+    const std::string text = text::Sjis(text_utf8);
+    const std::string caption = text::Sjis(caption_utf8);
+    std::thread starter;
+    if (QCoreApplication::instance() != nullptr) {
+      WhenBoxIsUp(act);
+    } else {
+      // Qt starts inside the call; the first event of its loop goes out to the box.
+      starter = std::thread([act] {
+        while (QCoreApplication::instance() == nullptr) {
+          std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [act] { WhenBoxIsUp(act); }, Qt::QueuedConnection);
+      });
+    }
+    const int answer = module().message_box(text.c_str(), caption.c_str(), flags);
+    if (starter.joinable()) starter.join();
+    return answer;
+  }
+
+  static void WhenBoxIsUp(std::function<void(QMessageBox&)> act) {
+    QTimer::singleShot(0, [act] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return WhenBoxIsUp(act);
+      act(*box);
+    });
+  }
+
+  static void Press(QMessageBox& box, Qt::Key key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &press);
+    QCoreApplication::sendEvent(&box, &release);
+  }
+
+  std::optional<ScopedEnv> platform_;
+  static inline bool shown_before_ = false;
+};
+
+TEST_F(QtModuleTest, SpeaksTheLoadersInterfaceAndStartsQtOnlyForABox) {
+  EXPECT_EQ(module().version(), kInterfaceVersion);
+  module().shutdown();
+  module().process_events();
+  EXPECT_EQ(QCoreApplication::instance(), nullptr);
+  module().shutdown();
+}
+
+// Qt sets the C locale from the environment at the first start in a process only, so this test
+// comes first among those that show a box.
+TEST_F(QtModuleTest, StartingQtKeepsThePlayersLocale) {
+  if (shown_before_) GTEST_SKIP() << "Qt started before in this process";
+  std::setlocale(LC_ALL, "C");
+  const ScopedEnv locale("LC_ALL", "C.UTF-8");
+  Show("?", 0, [](QMessageBox& box) { box.defaultButton()->click(); });
+  EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C");
+}
+
+TEST_F(QtModuleTest, EveryButtonGivesItsWindowsAnswer) {
+  using SB = QMessageBox::StandardButton;
+  const std::vector<SB> expected[] = {
+      {QMessageBox::Ok},
+      {QMessageBox::Ok, QMessageBox::Cancel},
+      {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore},
+      {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel},
+      {QMessageBox::Yes, QMessageBox::No},
+      {QMessageBox::Retry, QMessageBox::Cancel},
+  };
+  for (unsigned flags = 0; flags <= 5; ++flags) {
+    SCOPED_TRACE(::testing::Message() << "flags " << flags);
+    std::vector<SB> offered;
+    Show("?", flags, [&](QMessageBox& box) {
+      for (QAbstractButton* button : box.buttons()) offered.push_back(box.standardButton(button));
+      box.defaultButton()->click();
+    });
+    EXPECT_EQ(std::multiset<SB>(offered.begin(), offered.end()),
+              std::multiset<SB>(expected[flags].begin(), expected[flags].end()));
+    for (const SB button : expected[flags]) {
+      EXPECT_EQ(Show("?", flags, [&](QMessageBox& box) { box.button(button)->click(); }),
+                kAnswerOf.at(button));
+    }
+  }
+}
+
+TEST_F(QtModuleTest, EnterAndEscapeAnswerAsOnWindows) {
+  struct Case {
+    unsigned flags;
+    int enter;
+    int escape;  // 0: neither Escape nor closing ends the box
+  };
+  const Case cases[] = {
+      {0x10000, 1, 1}, {0x10001, 1, 2}, {0x10002, 3, 0}, {0x10003, 6, 2},
+      {0x10004, 6, 0}, {0x10005, 4, 2}, {0x10104, 7, 0}, {0x10203, 2, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "flags 0x" << std::hex << c.flags);
+    EXPECT_EQ(Show("?", c.flags, [](QMessageBox& box) { Press(box, Qt::Key_Return); }), c.enter);
+    bool stayed_after_escape = false;
+    bool stayed_after_close = false;
+    const int answer = Show("?", c.flags, [&](QMessageBox& box) {
+      Press(box, Qt::Key_Escape);
+      if (!box.isVisible()) return;
+      stayed_after_escape = true;
+      box.close();
+      stayed_after_close = box.isVisible();
+      box.defaultButton()->click();
+    });
+    if (c.escape != 0) {
+      EXPECT_EQ(answer, c.escape);
+      EXPECT_FALSE(stayed_after_escape);
+    } else {
+      EXPECT_TRUE(stayed_after_escape);
+      EXPECT_TRUE(stayed_after_close);
+      EXPECT_EQ(answer, c.enter);
+    }
+  }
+}
+
+TEST_F(QtModuleTest, ShowsCaptionTextAndIconAsGiven) {
+  struct Case {
+    const char* caption;
+    const char* text;
+    unsigned flags;
+    const char* shown;
+    QMessageBox::Icon icon;
+    bool on_top;
+  };
+  const Case cases[] = {
+      {"Wrenly V0.74a", "Err：テスト", 0x10000, "Err：テスト", QMessageBox::NoIcon, true},
+      {"wrenly", "一\r二\r\n三", 0x4, "一\n二\n三", QMessageBox::NoIcon, false},
+      {"[*] title", "<b>x</b>", 0x10, "<b>x</b>", QMessageBox::Critical, false},
+      {"t", "?", 0x20, "?", QMessageBox::Question, false},
+      {"t", "?", 0x30, "?", QMessageBox::Warning, false},
+      {"t", "?", 0x40040, "?", QMessageBox::Information, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    QString title, text;
+    Qt::TextFormat format = Qt::AutoText;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool on_top = false;
+    Show(
+        c.text, c.flags,
+        [&](QMessageBox& box) {
+          title = box.windowHandle()->title();  // as the window system gets it
+          text = box.text();
+          format = box.textFormat();
+          icon = box.icon();
+          on_top = box.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+          box.defaultButton()->click();
+        },
+        c.caption);
+    EXPECT_EQ(title.toStdString(), c.caption);
+    EXPECT_EQ(text.toStdString(), c.shown);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_EQ(icon, c.icon);
+    EXPECT_EQ(on_top, c.on_top);
+  }
+}
+
+// Every character of a Japanese text finds a glyph in some installed font (glyph 0 is the empty
+// box drawn for a character no font has); the test machine's setup installs a CJK font.
+TEST_F(QtModuleTest, JapaneseTextHasGlyphs) {
+  std::vector<quint32> glyphs;
+  Show("マクロの実行を中断します　ＡＢＣ　ｶﾀｶﾅ", 0x10000, [&](QMessageBox& box) {
+    const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    QTextLayout layout(label->text(), label->font());
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(10000);
+    }
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+      const auto indexes = run.glyphIndexes();
+      glyphs.insert(glyphs.end(), indexes.begin(), indexes.end());
+    }
+    box.defaultButton()->click();
+  });
+  EXPECT_GE(glyphs.size(), 20u);
+  EXPECT_EQ(std::count(glyphs.begin(), glyphs.end(), 0u), 0);
+}
+
+TEST_F(QtModuleTest, AnUnreachableDisplayIsAnsweredZeroWithTheReason) {
+  module().shutdown();
+  const ScopedEnv platform("QT_QPA_PLATFORM", nullptr);
+  const ScopedEnv display("DISPLAY", ":1999");
+  EXPECT_EQ(module().message_box("?", "t", 0), 0);
+  EXPECT_NE(std::string(module().last_error()).find(":1999"), std::string::npos)
+      << module().last_error();
+  EXPECT_EQ(QCoreApplication::instance(), nullptr);
+}
+
+TEST_F(QtModuleTest, QtStartsAgainAfterTheShutdown) {
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(Show("?", 1, [](QMessageBox& box) { Press(box, Qt::Key_Escape); }), 2);
+    EXPECT_STREQ(module().last_error(), "");
+    module().process_events();
+    module().shutdown();
+  }
+}
+
+}  // namespace
+}  // namespace wrenly::qt
