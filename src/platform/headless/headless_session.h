@@ -7,6 +7,7 @@
 
 #include "platform/headless/key_schedule.h"
 #include "platform/headless/virtual_clock.h"
+#include "platform/posix/stop_signals.h"
 #include "platform/session.h"
 
 namespace wrenly::headless {
@@ -27,9 +28,14 @@ class HeadlessSession : public platform::Session {
   // check here: time moves only in a sleep, which applies them.
   void ProcessMessages() override { keys_.ApplyTurn(++turns_); }
   // A real signal caught by the process, or the scripted stop once its moment has come.
-  int StopRequested() override;
+  int StopRequested() override {
+    if (const int exitCode = platform::posix::StopSignalExitCode()) return exitCode;
+    return stop_ ? ScriptedStop() : 0;
+  }
 
  private:
+  int ScriptedStop();
+
   KeySchedule& keys_;
   VirtualClock& clock_;
   std::optional<ScheduledStop> stop_;

@@ -7,13 +7,13 @@
 
 namespace wrenly::platform::posix {
 
+volatile std::sig_atomic_t caughtStopSignal = 0;
+
 namespace {
 
-// The first signal caught; later ones find the default action again (SA_RESETHAND).
-volatile sig_atomic_t caughtSignal = 0;
-
+// Later signals find the default action again (SA_RESETHAND).
 void RecordSignal(int signal) {
-  if (caughtSignal == 0) caughtSignal = signal;
+  if (caughtStopSignal == 0) caughtStopSignal = signal;
 }
 
 }  // namespace
@@ -29,11 +29,6 @@ void CatchStopSignals() {
     if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
     sigaction(signal, &action, nullptr);
   }
-}
-
-int StopSignalExitCode() {
-  const int signal = caughtSignal;
-  return signal == 0 ? 0 : 128 + signal;
 }
 
 }  // namespace wrenly::platform::posix

@@ -1,6 +1,8 @@
 // Termination signals turned into a request to stop that the player's main loop honours.
 #pragma once
 
+#include <csignal>
+
 namespace wrenly::platform::posix {
 
 // Catches SIGINT, SIGTERM and SIGHUP. The handler only records the signal; the driver and the
@@ -11,7 +13,14 @@ namespace wrenly::platform::posix {
 // at program start.
 void CatchStopSignals();
 
-// The exit code the caught signal asks for (128 + its number), or 0 while none has come.
-int StopSignalExitCode();
+// The first signal caught, 0 before; written only by the handler.
+extern volatile std::sig_atomic_t caughtStopSignal;
+
+// The exit code the caught signal asks for (128 + its number), or 0 while none has come. Read
+// before every macro line, so it stays one load.
+inline int StopSignalExitCode() {
+  const int signal = caughtStopSignal;
+  return signal == 0 ? 0 : 128 + signal;
+}
 
 }  // namespace wrenly::platform::posix

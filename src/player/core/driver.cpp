@@ -43,11 +43,11 @@ void EndRun(Player& player) {
 
 // Between lines the window system handles its messages, the input-block countdown runs, and a
 // request to stop from outside ends the program.
-void BetweenLines(Player& player) {
-  player.desktop.session().ProcessMessages();
+void BetweenLines(Player& player, platform::Session& session) {
+  session.ProcessMessages();
   const ExecutionState& state = player.state;
   if (state.blockTimerEnabled && state.blockCountdown > 0) RunBlockTimer(player);
-  EndIfStopRequested(player);
+  EndIfStopRequested(session);
 }
 
 void Drive(Player& player) {
@@ -57,15 +57,17 @@ void Drive(Player& player) {
   }
   ResetRunState(player);
   ExecutionState& state = player.state;
+  platform::Session& session = player.desktop.session();
+  platform::Input& input = player.desktop.input();
   do {
     ++state.currentLine;
-    BetweenLines(player);
+    BetweenLines(player, session);
     ExecuteLine(player, player.program.Line(state.currentLine, player.errors));
-    if (BreakKeyDown(player)) {
+    if (input.KeyDown(state.breakKey)) {
       ShowMessageBox(player, text::Sjis("マクロの実行を中断します"));
       break;
     }
-    if (!state.autoDelaySkip) Wait(player, state.autoDelayMs);
+    if (!state.autoDelaySkip && state.autoDelayMs > 0) Wait(player, state.autoDelayMs);
   } while (state.currentLine < player.program.Size() - 1);
   EndRun(player);
   if (!player.residentMode) throw ProgramEnd{0};

@@ -5,14 +5,10 @@
 
 namespace wrenly::core {
 
-void EndIfStopRequested(Player& player) {
-  if (const int exitCode = player.desktop.session().StopRequested()) throw ProgramEnd{exitCode};
-}
-
 void Wait(Player& player, std::int32_t ms) {
   if (ms <= 0) return;
   player.desktop.clock().Sleep(static_cast<std::uint32_t>(ms));
-  EndIfStopRequested(player);
+  EndIfStopRequested(player.desktop.session());
 }
 
 bool BreakKeyDown(Player& player) { return player.desktop.input().KeyDown(player.state.breakKey); }
