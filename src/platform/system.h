@@ -48,6 +48,9 @@ class System {
   virtual bool FileExists(std::string_view path) = 0;
   // The names and formats of dates in the user's locale.
   virtual DateLocale UserDateLocale() = 0;
+  // From now on the ways the system asks a program to end (signals, a closed console) become a
+  // request to stop that Session::StopRequested reports. Called once, at program start.
+  virtual void CatchStopRequests() = 0;
   // Do file names match without regard to letter case here?
   virtual bool PathsIgnoreCase() = 0;
   // Is the named lock held by a living process?

@@ -7,6 +7,7 @@
 #include "platform/posix/date_locale_posix.h"
 #include "platform/posix/instance_lock_posix.h"
 #include "platform/posix/posix_files.h"
+#include "platform/posix/stop_signals.h"
 
 namespace wrenly::platform::posix {
 
@@ -43,6 +44,8 @@ std::string PosixSystem::ProgramFolder() {
 bool PosixSystem::FileExists(std::string_view path) { return IsRegularFile(PathOf(path)); }
 
 DateLocale PosixSystem::UserDateLocale() { return ReadDateLocaleFromEnvironment(); }
+
+void PosixSystem::CatchStopRequests() { CatchStopSignals(); }
 
 bool PosixSystem::LockHeld(std::string_view name) { return LockFileHeld(name); }
 

@@ -18,6 +18,7 @@ class PosixSystem : public System {
   bool FileExists(std::string_view path) override;
   // Linux file systems tell letter cases apart.
   DateLocale UserDateLocale() override;
+  void CatchStopRequests() override;
   bool PathsIgnoreCase() override { return false; }
   bool LockHeld(std::string_view name) override;
   std::unique_ptr<InstanceLock> TakeLock(std::string_view name) override;

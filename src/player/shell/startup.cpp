@@ -3,10 +3,10 @@
 #include "player/shell/startup.h"
 
 #include <cstdio>
+#include <exception>
 #include <memory>
 
 #include "common/text/encoding.h"
-#include "platform/posix/stop_signals.h"
 #include "player/core/driver.h"
 #include "player/core/player.h"
 #include "player/expr/random_generator.h"
@@ -67,9 +67,21 @@ int ExitCode(platform::Desktop& desktop, int exitCode) {
   return stopExitCode != 0 ? stopExitCode : exitCode;
 }
 
+// Anything else that unwinds to here (memory exhausted, say) still ends in order: reported,
+// then the same shutdown as every other end.
+int EndUnexpectedly(core::Player& player, const char* what) {
+  try {
+    player.errors.ReportError(text::Sjis("予期しないエラーのためマクロを中断します : ") + what, true);
+  } catch (const ProgramEnd&) {
+  } catch (const std::exception&) {
+  }
+  return 1;
+}
+
 int Run(platform::Desktop& desktop, const CommandLine& line) {
-  platform::posix::CatchStopSignals();
+  desktop.system().CatchStopRequests();
   core::Player player(desktop);
+  int exitCode = 0;
   try {
     InitialiseRunState(player);
     const std::string folder = desktop.system().ProgramFolder();
@@ -77,12 +89,13 @@ int Run(platform::Desktop& desktop, const CommandLine& line) {
     ApplyPresets(player, line);
     RunMode(player, line);
   } catch (const ProgramEnd& end) {
-    const int exitCode = ExitCode(desktop, end.exitCode);
-    Shutdown(player);
-    return exitCode;
+    exitCode = end.exitCode;
+  } catch (const std::exception& unexpected) {
+    exitCode = EndUnexpectedly(player, unexpected.what());
   }
+  exitCode = ExitCode(desktop, exitCode);
   Shutdown(player);
-  return 0;
+  return exitCode;
 }
 
 }  // namespace
