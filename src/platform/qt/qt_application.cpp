@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <chrono>
 #include <clocale>
 #include <cstdlib>
 
@@ -14,9 +15,9 @@ namespace wrenly::qt {
 
 namespace {
 
-// Qt keeps argc and argv for the application's lifetime. The player's windows are X windows like
-// every window it finds, activates and reads, so xcb is the platform unless the user names one.
-// Qt takes the options it reads out of argv, so a restart fills it again.
+// Qt keeps argc and argv for the application's lifetime and takes the options it reads out of
+// argv, so each start fills it again. The player's windows are X windows like every window it
+// finds, activates and reads, so xcb is the platform unless the user names another.
 int argc = 0;
 char arg0[] = "wrenly";
 char arg_platform[] = "-platform";
@@ -30,10 +31,10 @@ QTranslator* translator = nullptr;
 
 bool PlatformIsXcb() {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
-  return platform == nullptr || *platform == '\0' || std::string_view(platform) == "xcb";
+  return platform == nullptr || *platform == '\0' || std::string_view(platform).starts_with("xcb");
 }
 
-// The C locale is the player's (its text functions read it); Qt sets it from the environment.
+// The C locale is the player's to set; Qt sets it from the environment at its first start.
 class LocaleKeeper {
  public:
   LocaleKeeper() : locale_(std::setlocale(LC_ALL, nullptr)) {}
@@ -75,7 +76,17 @@ bool StartQt(std::string& why) {
   return true;
 }
 
-bool QtStarted() { return application != nullptr; }
+void ProcessQtEvents() {
+  // Between dialogs no window of Qt's is open and nothing waits on its events, while one pass
+  // costs about 2 us, more than a plain macro line: the per-line call mostly reads the clock.
+  constexpr auto kInterval = std::chrono::milliseconds(10);
+  static auto next = std::chrono::steady_clock::time_point();
+  if (application == nullptr) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (now < next) return;
+  next = now + kInterval;
+  QCoreApplication::processEvents();
+}
 
 void StopQt() {
   delete translator;

@@ -8,7 +8,9 @@ namespace wrenly::qt {
 // Starts Qt on the display named by DISPLAY unless it runs already. False, with the reason in
 // `why`, when it cannot start; Qt itself would end the process in that case.
 bool StartQt(std::string& why);
-bool QtStarted();
 void StopQt();
+
+// Runs Qt's pending events, if it runs, at most once every few milliseconds.
+void ProcessQtEvents();
 
 }  // namespace wrenly::qt

@@ -1,7 +1,6 @@
 // The module's C entry points: texts converted, Qt started on demand, failures kept for the loader.
 #include "platform/qt/qt_module.h"
 
-#include <QCoreApplication>
 #include <string>
 
 #include "platform/qt/box_text.h"
@@ -31,9 +30,7 @@ WRENLY_QT_EXPORT int wrenly_qt_message_box(const char* text_cp932, const char* c
   return answer;
 }
 
-WRENLY_QT_EXPORT void wrenly_qt_process_events(void) {
-  if (wrenly::qt::QtStarted()) QCoreApplication::processEvents();
-}
+WRENLY_QT_EXPORT void wrenly_qt_process_events(void) { wrenly::qt::ProcessQtEvents(); }
 
 WRENLY_QT_EXPORT const char* wrenly_qt_last_error(void) { return last_error.c_str(); }
 

@@ -20,8 +20,8 @@ int wrenly_qt_interface_version(void);
 // Windows call does. Qt is started on the first call.
 int wrenly_qt_message_box(const char* text_cp932, const char* caption_cp932, unsigned flags);
 
-// Runs Qt's pending events without waiting; nothing before Qt has started, so the per-line call
-// costs a one-shot run that shows nothing no more than a function call.
+// Runs Qt's pending events without waiting, at most once every 10 ms, so that the per-line call
+// costs little more than reading the clock; nothing before Qt has started.
 void wrenly_qt_process_events(void);
 
 // Why the last call failed, in UTF-8; an empty text when it did not.
