@@ -1,0 +1,143 @@
+// Screen copies: a shared segment grown to the largest copy so far (every fresh page of memory
+// costs time, so it is reused), with the plain request as the fallback.
+#include "platform/x11/x11_capture.h"
+
+#include <X11/Xutil.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+#include <bit>
+
+namespace wrenly::x11 {
+
+namespace {
+
+int Shift(unsigned long mask) { return mask == 0 ? 0 : std::countr_zero(mask); }
+
+// One channel of a pixel scaled to 8 bits, whatever the visual's depth.
+unsigned Channel(unsigned long pixel, unsigned long mask) {
+  if (mask == 0) return 0;
+  const unsigned long value = (pixel & mask) >> Shift(mask);
+  const int bits = std::popcount(mask);
+  return bits >= 8 ? static_cast<unsigned>(value >> (bits - 8))
+                   : static_cast<unsigned>(value * 255 / ((1UL << bits) - 1));
+}
+
+void Convert(XImage* image, std::vector<platform::Colour>& pixels) {
+  pixels.resize(static_cast<std::size_t>(image->width) * image->height);
+  const bool plain = image->bits_per_pixel == 32 && image->red_mask == 0xFF0000 &&
+                     image->green_mask == 0xFF00 && image->blue_mask == 0xFF &&
+                     image->byte_order == LSBFirst;
+  std::size_t i = 0;
+  for (int y = 0; y < image->height; ++y) {
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(image->data + y * image->bytes_per_line);
+    for (int x = 0; x < image->width; ++x, ++i) {
+      if (plain) {  // 0x00RRGGBB to 0x00BBGGRR
+        const std::uint32_t p = row[x];
+        pixels[i] = (p & 0xFF) << 16 | (p & 0xFF00) | (p >> 16 & 0xFF);
+      } else {
+        const unsigned long p = XGetPixel(image, x, y);
+        pixels[i] = Channel(p, image->red_mask) | Channel(p, image->green_mask) << 8 |
+                    Channel(p, image->blue_mask) << 16;
+      }
+    }
+  }
+}
+
+// An image header over the segment; its data belongs to the segment, not to the image.
+void FreeSharedImage(XImage* image) {
+  image->data = nullptr;
+  XDestroyImage(image);
+}
+
+}  // namespace
+
+ScreenCapture::ScreenCapture(X11Display& display)
+    : display_(display), sharedWorks_(display.hasShm()) {}
+
+ScreenCapture::~ScreenCapture() { Detach(); }
+
+bool ScreenCapture::Capture(const platform::Rect& rect, std::vector<platform::Colour>& pixels) {
+  if (display_.lost() || rect.right <= rect.left || rect.bottom <= rect.top) return false;
+  if (sharedWorks_) {
+    if (XImage* image = ReadShared(rect)) {
+      Convert(image, pixels);
+      FreeSharedImage(image);
+      return true;
+    }
+  }
+  XImage* image = Read(rect);
+  if (image == nullptr) return false;
+  Convert(image, pixels);
+  XDestroyImage(image);
+  return true;
+}
+
+XImage* ScreenCapture::Read(const platform::Rect& rect) {
+  XImage* image = XGetImage(display_.get(), display_.root(), rect.left, rect.top,
+                            static_cast<unsigned>(rect.right - rect.left),
+                            static_cast<unsigned>(rect.bottom - rect.top), AllPlanes, ZPixmap);
+  display_.TakeError();
+  return image;
+}
+
+// A server that cannot reach our memory (another machine, another namespace) refuses the first
+// attach; from then on copies go through the connection.
+XImage* ScreenCapture::ReadShared(const platform::Rect& rect) {
+  Display* display = display_.get();
+  const int screen = DefaultScreen(display);
+  const auto width = static_cast<unsigned>(rect.right - rect.left);
+  const auto height = static_cast<unsigned>(rect.bottom - rect.top);
+  XImage* image =
+      XShmCreateImage(display, DefaultVisual(display, screen), DefaultDepth(display, screen),
+                      ZPixmap, nullptr, &segment_, width, height);
+  if (image == nullptr) return nullptr;
+  const auto bytes = static_cast<std::size_t>(image->bytes_per_line) * height;
+  if (bytes > segmentBytes_ && !Attach(bytes)) {
+    FreeSharedImage(image);
+    sharedWorks_ = false;
+    return nullptr;
+  }
+  image->data = segment_.shmaddr;
+  if (!XShmGetImage(display, display_.root(), image, rect.left, rect.top, AllPlanes) ||
+      display_.TakeError() != 0) {
+    FreeSharedImage(image);
+    return nullptr;
+  }
+  return image;
+}
+
+bool ScreenCapture::Attach(std::size_t bytes) {
+  Detach();
+  segment_.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+  if (segment_.shmid < 0) return false;
+  segment_.shmaddr = static_cast<char*>(shmat(segment_.shmid, nullptr, 0));
+  if (segment_.shmaddr == reinterpret_cast<char*>(-1)) {
+    shmctl(segment_.shmid, IPC_RMID, nullptr);
+    segment_ = {};
+    return false;
+  }
+  segment_.readOnly = False;
+  XShmAttach(display_.get(), &segment_);
+  const bool attached = display_.SyncAndTakeError() == 0;
+  // Marked for removal at once: it goes when both sides have let go, however the player ends.
+  shmctl(segment_.shmid, IPC_RMID, nullptr);
+  if (!attached) {
+    shmdt(segment_.shmaddr);
+    segment_ = {};
+    return false;
+  }
+  segmentBytes_ = bytes;
+  return true;
+}
+
+void ScreenCapture::Detach() {
+  if (segmentBytes_ == 0) return;
+  if (!display_.lost()) XShmDetach(display_.get(), &segment_);
+  shmdt(segment_.shmaddr);
+  segment_ = {};
+  segmentBytes_ = 0;
+}
+
+}  // namespace wrenly::x11

@@ -1,0 +1,55 @@
+// The X11 desktop: every service of the seam on a real X server.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/desktop.h"
+#include "platform/posix/posix_system.h"
+#include "platform/x11/qt_module_loader.h"
+#include "platform/x11/x11_block.h"
+#include "platform/x11/x11_clock.h"
+#include "platform/x11/x11_dialogs.h"
+#include "platform/x11/x11_display.h"
+#include "platform/x11/x11_events.h"
+#include "platform/x11/x11_input.h"
+#include "platform/x11/x11_key_state.h"
+#include "platform/x11/x11_keymap.h"
+#include "platform/x11/x11_screen.h"
+#include "platform/x11/x11_session.h"
+#include "platform/x11/x11_windows.h"
+
+namespace wrenly::x11 {
+
+class X11Desktop : public platform::Desktop {
+ public:
+  // Takes over an open display.
+  explicit X11Desktop(std::unique_ptr<X11Display> display);
+
+  platform::Clock& clock() override { return clock_; }
+  platform::Input& input() override { return input_; }
+  platform::Dialogs& dialogs() override { return dialogs_; }
+  platform::Session& session() override { return session_; }
+  platform::System& system() override { return system_; }
+  platform::Windows& windows() override { return windows_; }
+  platform::Screen& screen() override { return screen_; }
+
+ private:
+  // In the order of construction; they end in reverse, the display last, after the input has
+  // let go of every key and the block is lifted.
+  std::unique_ptr<X11Display> display_;
+  platform::posix::PosixSystem system_;
+  X11Keymap keymap_;
+  KeyState keys_;
+  EventPump events_;
+  InputBlocker blocker_;
+  X11Input input_;
+  X11Clock clock_;
+  QtModuleLoader qt_;
+  X11Dialogs dialogs_;
+  X11Session session_;
+  X11Windows windows_;
+  X11Screen screen_;
+};
+
+}  // namespace wrenly::x11

@@ -1,0 +1,32 @@
+// The player's dialogs on X11: the Qt module's message boxes, or a notice on standard error and
+// the box's default answer when the module cannot be loaded.
+#pragma once
+
+#include <ostream>
+
+#include "platform/dialogs.h"
+#include "platform/x11/qt_module_loader.h"
+#include "platform/x11/x11_display.h"
+
+namespace wrenly::x11 {
+
+class X11Dialogs : public platform::Dialogs {
+ public:
+  X11Dialogs(X11Display& display, QtModuleLoader& qt, std::ostream& notices)
+      : display_(display), qt_(qt), notices_(notices) {}
+
+  int MessageBox(std::string_view text, std::string_view caption, unsigned flags) override;
+
+ private:
+  int Unshown(std::string_view text, std::string_view caption, unsigned flags,
+              const std::string& why);
+
+  X11Display& display_;
+  QtModuleLoader& qt_;
+  std::ostream& notices_;
+};
+
+// The answer of a box that nobody can see: its default button (MB_DEFBUTTON2 and 3 included).
+int DefaultButton(unsigned flags);
+
+}  // namespace wrenly::x11

@@ -1,0 +1,106 @@
+// The event pump: raw key and button events from every device, XKB's keymap, group and
+// indicator changes.
+#include "platform/x11/x11_events.h"
+
+#include <X11/XKBlib.h>
+#include <X11/extensions/XInput2.h>
+
+namespace wrenly::x11 {
+
+namespace {
+
+constexpr auto kPumpInterval = std::chrono::milliseconds(1);
+
+}  // namespace
+
+void EventPump::SelectEvents(X11Display& display) {
+  if (display.lost()) return;
+  // Raw events reach the root window whatever has the focus or a grab; the master devices
+  // report each change of any of their devices once, synthetic ones included.
+  unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+  XISetMask(bits, XI_RawKeyPress);
+  XISetMask(bits, XI_RawKeyRelease);
+  XISetMask(bits, XI_RawButtonPress);
+  XISetMask(bits, XI_RawButtonRelease);
+  XIEventMask mask{XIAllMasterDevices, sizeof bits, bits};
+  XISelectEvents(display.get(), display.root(), &mask, 1);
+  const unsigned xkbEvents = XkbNewKeyboardNotifyMask | XkbMapNotifyMask | XkbStateNotifyMask |
+                             XkbIndicatorStateNotifyMask;
+  XkbSelectEvents(display.get(), XkbUseCoreKbd, xkbEvents, xkbEvents);
+  XkbSelectEventDetails(display.get(), XkbUseCoreKbd, XkbStateNotify, XkbAllStateComponentsMask,
+                        XkbGroupStateMask);
+  XSync(display.get(), False);
+}
+
+EventPump::EventPump(X11Display& display, KeyState& keys, X11Keymap& keymap)
+    : display_(display), keys_(keys), keymap_(keymap) {}
+
+void EventPump::PumpIfDue() {
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastPump_ < kPumpInterval) return;
+  lastPump_ = now;
+  Pump();
+}
+
+void EventPump::Pump() {
+  Display* display = display_.get();
+  while (!display_.lost() && XEventsQueued(display, QueuedAfterReading) > 0) {
+    XEvent event;
+    XNextEvent(display, &event);
+    Handle(event);
+  }
+  // A new keymap comes with a burst of notices; it is read once, after all of them.
+  if (keymapChanged_) {
+    keymapChanged_ = false;
+    keymap_.Reload();
+  }
+}
+
+void EventPump::Handle(XEvent& event) {
+  if (event.type == GenericEvent && event.xcookie.extension == display_.xiOpcode()) {
+    HandleInput(event.xcookie);
+  } else if (event.type == display_.xkbEventType()) {
+    HandleKeyboard(event);
+  } else if (event.type == MappingNotify) {
+    XRefreshKeyboardMapping(&event.xmapping);
+  }
+}
+
+void EventPump::HandleInput(XGenericEventCookie& cookie) {
+  if (!XGetEventData(display_.get(), &cookie)) return;
+  const auto* raw = static_cast<const XIRawEvent*>(cookie.data);
+  const auto detail = static_cast<unsigned>(raw->detail);
+  switch (cookie.evtype) {
+    case XI_RawKeyPress:
+    case XI_RawKeyRelease:
+      keys_.KeyEvent(detail, cookie.evtype == XI_RawKeyPress);
+      break;
+    case XI_RawButtonPress:
+    case XI_RawButtonRelease:
+      keys_.ButtonEvent(detail, cookie.evtype == XI_RawButtonPress);
+      break;
+    default:
+      break;
+  }
+  XFreeEventData(display_.get(), &cookie);
+}
+
+void EventPump::HandleKeyboard(const XEvent& event) {
+  const auto& xkb = reinterpret_cast<const XkbEvent&>(event);
+  switch (xkb.any.xkb_type) {
+    case XkbNewKeyboardNotify:
+    case XkbMapNotify:
+      keymapChanged_ = true;
+      break;
+    case XkbStateNotify:
+      keymap_.SetGroup(xkb.state.group);
+      break;
+    case XkbIndicatorStateNotify:
+      keys_.IndicatorsChanged(xkb.indicators.state);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace wrenly::x11

@@ -1,0 +1,40 @@
+// Reading the events of the X connection: key and button changes, keymap and layout switches.
+#pragma once
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+
+#include "platform/x11/x11_display.h"
+#include "platform/x11/x11_key_state.h"
+#include "platform/x11/x11_keymap.h"
+
+namespace wrenly::x11 {
+
+class EventPump {
+ public:
+  // Asks the server for the events; call before the key state takes its first reading, so that
+  // no change falls between the reading and the events.
+  static void SelectEvents(X11Display& display);
+
+  EventPump(X11Display& display, KeyState& keys, X11Keymap& keymap);
+
+  // Handles every event that has arrived, without waiting for more.
+  void Pump();
+  // The same, at most once a millisecond: cheap enough to call before every macro line and with
+  // every key-state read, yet no key held for a moment is missed.
+  void PumpIfDue();
+
+ private:
+  void Handle(XEvent& event);
+  void HandleInput(XGenericEventCookie& cookie);
+  void HandleKeyboard(const XEvent& event);
+
+  X11Display& display_;
+  KeyState& keys_;
+  X11Keymap& keymap_;
+  std::chrono::steady_clock::time_point lastPump_{};
+  bool keymapChanged_ = false;
+};
+
+}  // namespace wrenly::x11

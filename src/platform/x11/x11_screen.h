@@ -1,0 +1,26 @@
+// The X screen as a picture: its size and its pixels.
+#pragma once
+
+#include <vector>
+
+#include "platform/screen.h"
+#include "platform/x11/x11_capture.h"
+#include "platform/x11/x11_display.h"
+
+namespace wrenly::x11 {
+
+class X11Screen : public platform::Screen {
+ public:
+  explicit X11Screen(X11Display& display) : display_(display), capture_(display) {}
+
+  // The root window's size, read anew each time: the screen may be resized meanwhile.
+  platform::Size ScreenSize() override;
+  platform::Colour Pixel(platform::Point p) override;
+
+ private:
+  X11Display& display_;
+  ScreenCapture capture_;
+  std::vector<platform::Colour> pixels_;
+};
+
+}  // namespace wrenly::x11

@@ -1,0 +1,19 @@
+// Message processing and stop requests on the X11 desktop.
+#include "platform/x11/x11_session.h"
+
+#include "platform/posix/stop_signals.h"
+
+namespace wrenly::x11 {
+
+void X11Session::ProcessMessages() {
+  display_.Flush();
+  events_.PumpIfDue();
+  qt_.ProcessEvents();
+}
+
+int X11Session::StopRequested() {
+  if (const int code = platform::posix::StopSignalExitCode()) return code;
+  return display_.lost() ? 1 : 0;
+}
+
+}  // namespace wrenly::x11

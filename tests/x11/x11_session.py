@@ -1,0 +1,244 @@
+"""A private X server for the end-to-end tests: Xvfb, optionally the jwm window manager, receiving
+windows, and runs of the real player. Every process started here ends with the session."""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+# Generous: CI machines are slow and busy; a wait ends as soon as its condition holds.
+TIMEOUT = 30
+
+# The window manager's own configuration: a tray, click-to-focus, and none of the default
+# configuration's key bindings (Alt+F1..F10, Alt+Tab, Alt+digits), which would eat typed keys.
+JWM_CONFIG = """<?xml version="1.0"?>
+<JWM>
+  <Tray x="0" y="-1" height="28" autohide="off"><Dock/></Tray>
+  <FocusModel>click</FocusModel>
+</JWM>
+"""
+
+CAPTION = "Wrenly V0.74a"
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_for(condition, what, timeout=TIMEOUT):
+    """Polls `condition` until it gives a true value, and returns that value."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(0.01)
+
+
+def expect(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def macro_bytes(text):
+    """A macro as the player reads it: Shift-JIS with CR LF line ends."""
+    return "".join(line + "\r\n" for line in text.strip("\n").split("\n")).encode("cp932")
+
+
+class Receiver:
+    """A window of tests/x11/receiver.cpp and the events it logged."""
+
+    def __init__(self, process, log_path):
+        self.process = process
+        self.log_path = log_path
+        self.window = wait_for(self._ready, "the receiving window to be mapped and focused")
+
+    def _ready(self):
+        for line in self.lines():
+            if line.startswith("ready "):
+                return int(line.split()[1])
+        if self.process.poll() is not None:
+            raise Failure(f"the receiver ended with {self.process.returncode}")
+        return None
+
+    def lines(self):
+        with open(self.log_path, encoding="utf-8") as log:
+            return [line.rstrip("\n") for line in log if line.endswith("\n")]
+
+    def events(self, kind):
+        """The logged events of a kind ("key" or "button"), each a list of its words."""
+        return [line.split()[1:] for line in self.lines() if line.startswith(kind + " ")]
+
+    def wait_events(self, kind, count):
+        """Waits until at least `count` events of the kind have come, and returns them."""
+        wait_for(lambda: len(self.events(kind)) >= count,
+                 f"{count} {kind} events (have {self.events(kind)})")
+        return self.events(kind)
+
+    def key_presses(self, count):
+        """The keysym names of the first `count` key presses, once they all have come."""
+        presses = lambda: [e[1] for e in self.events("key") if e[0] == "press"]
+        wait_for(lambda: len(presses()) >= count,
+                 f"{count} key presses (have {presses()})")
+        return presses()
+
+    def close(self):
+        self.process.kill()
+        self.process.wait()
+
+
+class Session:
+    """One private X server. `wm`: start jwm. `program`: "bin" (the build's program folder) or
+    "noqt" (a copy of it without the Qt module, whose message boxes answer by themselves)."""
+
+    def __init__(self, bin_dir, tools_dir, wm):
+        self.bin_dir = bin_dir
+        self.tools_dir = tools_dir
+        self.processes = []
+        self.receivers = []
+        self.wm = wm
+        self.folder = tempfile.mkdtemp(prefix="wrenly-x11-")
+        runtime = os.path.join(self.folder, "runtime")
+        os.mkdir(runtime, 0o700)
+        self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime, LC_ALL="C.UTF-8")
+        self.env.pop("WAYLAND_DISPLAY", None)
+        try:
+            self._start_server()
+            if wm:
+                self._start_window_manager()
+            self.noqt_folder = self._program_folder_without_qt()
+        except BaseException:
+            self.close()
+            raise
+
+    def _spawn(self, args, **kwargs):
+        process = subprocess.Popen(args, env=self.env, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def _start_server(self):
+        read_end, write_end = os.pipe()
+        # -displayfd: the server picks a free display and writes its number when it is ready.
+        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                     "-nolisten", "tcp", "-noreset"], pass_fds=[write_end],
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        with os.fdopen(read_end, "rb") as pipe:
+            number = pipe.readline().strip()
+        expect(number, "Xvfb did not start")
+        self.env["DISPLAY"] = ":" + number.decode()
+
+    def _start_window_manager(self):
+        config = os.path.join(self.folder, "jwmrc")
+        with open(config, "w") as f:
+            f.write(JWM_CONFIG)
+        self._spawn(["jwm", "-f", config], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
+                 "jwm to announce itself")
+
+    def _program_folder_without_qt(self):
+        folder = os.path.join(self.folder, "noqt")
+        os.mkdir(folder)
+        for name in ("wrenly", "wrenly-input-guard", "Wrenly.INI", "Scribbet.INI"):
+            shutil.copy2(os.path.join(self.bin_dir, name), folder)
+        return folder
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+        for process in reversed(self.processes):
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def run(self, args, check=True):
+        """Runs a helper program to its end and returns its output."""
+        result = subprocess.run(args, env=self.env, capture_output=True, text=True,
+                                timeout=TIMEOUT)
+        if check and result.returncode != 0:
+            raise Failure(f"{args} failed with {result.returncode}: {result.stderr}")
+        return result.stdout
+
+    def tool(self, name):
+        return os.path.join(self.tools_dir, name)
+
+    def receiver(self, title="receiver", geometry=(100, 100, 400, 300)):
+        """A new window that has the keyboard; under the window manager it is also the active
+        window, as one the user clicked, so that the manager grabs no click on it."""
+        log = tempfile.mktemp(prefix="receiver-", suffix=".log", dir=self.folder)
+        open(log, "w").close()
+        process = self._spawn([self.tool("x11_receiver"), log, title] + [str(v) for v in geometry])
+        receiver = Receiver(process, log)
+        self.receivers.append(receiver)
+        if self.wm:
+            self.xdotool("windowactivate", "--sync", receiver.window)
+        return receiver
+
+    def close_receivers(self):
+        for receiver in self.receivers:
+            receiver.close()
+        self.receivers = []
+
+    def write_macro(self, text):
+        path = tempfile.mktemp(prefix="macro-", suffix=".mac", dir=self.folder)
+        with open(path, "wb") as f:
+            f.write(macro_bytes(text))
+        return path
+
+    def start_player(self, macro, qt=False):
+        """Starts `wrenly` on a macro text; without `qt` from the folder without the Qt module."""
+        folder = self.bin_dir if qt else self.noqt_folder
+        return self._spawn([os.path.join(folder, "wrenly"), "-FILE=" + self.write_macro(macro)],
+                           stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+
+    def play(self, macro, qt=False, expected_exit=0):
+        """Runs `wrenly` on a macro to its end; returns its standard error."""
+        process = self.start_player(macro, qt)
+        try:
+            _, err = process.communicate(timeout=TIMEOUT * 2)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            raise Failure(f"the player did not end: {macro!r}")
+        err = err.decode("utf-8", "replace")
+        expect(process.returncode == expected_exit,
+               f"the player ended with {process.returncode}, not {expected_exit}: {err}")
+        return err
+
+    def keys_down(self, *keysyms):
+        """The keys among `keysyms` and the mouse buttons that the server holds down."""
+        lines = self.run([self.tool("x11_key_probe")] + list(keysyms)).splitlines()
+        keys = {line.split()[0] for line in lines[:-1] if line.endswith(" down")}
+        buttons = set(lines[-1].split()[1:])
+        return keys | {"button" + b for b in buttons}
+
+    def xdotool(self, *args):
+        return self.run(["xdotool"] + [str(a) for a in args])
+
+    def tap(self, keysym, hold=0.03):
+        """Presses a key for a moment: long enough for a player that looks every few ms."""
+        self.xdotool("keydown", keysym)
+        time.sleep(hold)
+        self.xdotool("keyup", keysym)
+
+    def answer_box(self, key="Return", caption=CAPTION):
+        """Answers the player's next message box by its caption: focuses it and presses a key."""
+        window = self.xdotool("search", "--sync", "--onlyvisible", "--name", caption).split()[0]
+        has_wm = "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"])
+        self.xdotool("windowactivate" if has_wm else "windowfocus", "--sync", window)
+        self.xdotool("key", key)
+
+    def device_enabled(self, name):
+        output = self.run(["xinput", "list-props", name])
+        for line in output.splitlines():
+            if "Device Enabled" in line:
+                return line.split()[-1] == "1"
+        raise Failure(f"xinput shows no Device Enabled for {name}: {output}")

@@ -1,0 +1,313 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the X11 desktop: the real player types and clicks into a window of ours on a
+private X server, under the jwm window manager or on the bare server.
+
+x11_tests.py BIN_DIR TOOLS_DIR GROUP
+BIN_DIR holds wrenly and its files, TOOLS_DIR the receiver, the key probe and the backend tests.
+Each group runs on an X server of its own; it fails at its first failing case."""
+
+import os
+import signal
+import subprocess
+import sys
+import time
+
+from x11_session import CAPTION, Failure, Session, TIMEOUT, expect, wait_for
+
+GROUPS = {}
+
+
+def group(name, wm, layout=None):
+    """Registers a case in a group; the group's server runs jwm when `wm`, with a keymap."""
+    def register(case):
+        entry = GROUPS.setdefault(name, {"wm": wm, "layout": layout, "cases": []})
+        entry["cases"].append(case)
+        return case
+    return register
+
+
+def presses_and_releases(receiver, count):
+    """The first `count` key events as "+keysym" (press) and "-keysym" (release)."""
+    events = receiver.wait_events("key", count)
+    return [("+" if e[0] == "press" else "-") + e[1] for e in events]
+
+
+def typed(session, keys, count):
+    """The keysym names of the first `count` presses that KEY types into a fresh window."""
+    receiver = session.receiver()
+    session.play("KEY " + keys)
+    return receiver.key_presses(count)
+
+
+# ---- typing ---------------------------------------------------------------------------------
+
+# A semicolon starts a comment in a macro line; the key name stands for it.
+SAME_ON_BOTH_LAYOUTS = ("abc-,./ [Semicolon] []09", ["a", "b", "c", "minus", "comma", "period",
+                                                   "slash", "semicolon", "bracketleft",
+                                                   "bracketright", "0", "9"])
+
+# The key of a character is looked up without its shift state, as the language defines: "@" is
+# Shift+2 on a US keyboard and an unshifted key on a Japanese one, ":" the unshifted neighbour
+# of ";" on both.
+LAYOUT_OWN = {"us": ["2", "semicolon"], "jp": ["at", "colon"]}
+
+
+@group("typing", wm=True)
+def plain_text_is_typed_key_by_key(session):
+    receiver = session.receiver()
+    session.play("KEY hello")
+    got = presses_and_releases(receiver, 10)
+    expect(got == ["+h", "-h", "+e", "-e", "+l", "-l", "+l", "-l", "+o", "-o"], got)
+
+
+@group("typing", wm=True)
+def named_keys_reach_the_window(session):
+    receiver = session.receiver()
+    session.play("KEY [RET] [TAB] [BS] [ESC] [SPACE] [F5] [LEFT] [HOME] [DEL] [PAGEDOWN]")
+    got = receiver.key_presses(10)
+    expect(got == ["Return", "Tab", "BackSpace", "Escape", "space", "F5", "Left", "Home",
+                   "Delete", "Next"], got)
+
+
+@group("typing", wm=True)
+def held_keys_stay_down_until_released(session):
+    receiver = session.receiver()
+    session.play("KEY [SHIFT]++ ab [SHIFT]--\nKEY x++ y x--\nKEY [CTRL]++\nKEY v [CTRL]--")
+    got = presses_and_releases(receiver, 14)
+    expect(got == ["+Shift_L", "+A", "-A", "+B", "-B", "-Shift_L",
+                   "+x", "+y", "-y", "-x",
+                   "+Control_L", "+v", "-v", "-Control_L"], got)
+    control_v = [e for e in receiver.events("key") if e[:2] == ["press", "v"]]
+    expect(control_v[0][2] == "16", f"Ctrl+V typed {control_v}")  # the control character ^V
+
+
+@group("typing", wm=True)
+def keys_the_keyboard_lacks_send_nothing(session):
+    # The default US keymap of Xvfb has no Kanji key and no F13; events arrive in order, so
+    # anything they sent would come before the q.
+    receiver = session.receiver()
+    session.play("KEY [KANJI] [OEM-124] q")
+    got = presses_and_releases(receiver, 2)
+    expect(got == ["+q", "-q"], got)
+
+
+@group("typing", wm=True)
+def us_layout_types_the_shared_characters(session):
+    text, keysyms = SAME_ON_BOTH_LAYOUTS
+    got = typed(session, text, len(keysyms))
+    expect(got == keysyms, got)
+    got = typed(session, "@ :", 2)
+    expect(got == LAYOUT_OWN["us"], got)
+
+
+@group("typing_jp", wm=True, layout="jp")
+def japanese_layout_types_the_same_characters(session):
+    text, keysyms = SAME_ON_BOTH_LAYOUTS
+    got = typed(session, text, len(keysyms))
+    expect(got == keysyms, got)
+    got = typed(session, "@ :", 2)
+    expect(got == LAYOUT_OWN["jp"], got)
+
+
+@group("typing_jp", wm=True, layout="jp")
+def japanese_keys_exist_on_the_japanese_layout(session):
+    receiver = session.receiver()
+    session.play("KEY [HENKAN] [MUHENKAN]")
+    got = receiver.key_presses(2)
+    expect(got == ["Henkan_Mode", "Muhenkan"], got)
+
+
+# ---- the mouse ------------------------------------------------------------------------------
+
+def pointer(session):
+    words = dict(w.split(":") for w in session.xdotool("getmouselocation").split())
+    return int(words["x"]), int(words["y"])
+
+
+@group("mouse", wm=True)
+def clicks_land_where_the_pointer_is_put(session):
+    receiver = session.receiver(geometry=(50, 80, 800, 600))
+    session.play("LCLICK 300,200\nRCLICK 310,210\nSETORIGIN 100,50\nLCLICK 200,150")
+    got = receiver.wait_events("button", 6)
+    expect(got == [["press", "1", "300,200"], ["release", "1", "300,200"],
+                   ["press", "3", "310,210"], ["release", "3", "310,210"],
+                   ["press", "1", "300,200"], ["release", "1", "300,200"]], got)
+
+
+@group("mouse", wm=True)
+def moves_are_absolute_or_relative(session):
+    session.play("MOVETO 400,300")
+    expect(pointer(session) == (400, 300), pointer(session))
+    session.play("MOVERE -50,25")
+    expect(pointer(session) == (350, 325), pointer(session))
+    session.play("MOVETO 5000,-20")  # the pointer stays on the screen
+    expect(pointer(session) == (1023, 0), pointer(session))
+
+
+@group("mouse", wm=True)
+def the_wheel_turns_by_notches(session):
+    receiver = session.receiver(geometry=(50, 80, 800, 600))
+    session.play("MOVETO 320,240\nWHEEL 2\nWHEEL -1\nWHEEL 0")
+    got = receiver.wait_events("button", 6)
+    expect([e[:2] for e in got] == [["press", "4"], ["release", "4"], ["press", "4"],
+                                    ["release", "4"], ["press", "5"], ["release", "5"]], got)
+    expect(all(e[2] == "320,240" for e in got), got)
+
+
+@group("mouse", wm=True)
+def a_held_button_drags(session):
+    receiver = session.receiver(geometry=(50, 80, 800, 600))
+    session.play("MOVETO 200,200\nKEY [LCLICK]++\nMOVETO 400,300\nKEY [LCLICK]--")
+    got = receiver.wait_events("button", 2)
+    expect(got == [["press", "1", "200,200"], ["release", "1", "400,300"]], got)
+
+
+# ---- how runs end: nothing stays held -------------------------------------------------------
+
+HELD = ("Shift_L", "Control_L")
+
+
+@group("ending", wm=False)
+def a_fatal_error_releases_held_keys_and_buttons(session):
+    session.receiver(geometry=(50, 80, 800, 600))
+    err = session.play("MOVETO 300,300\nKEY [SHIFT]++ [CTRL]++ [LCLICK]++\nSET notavariable 1",
+                       expected_exit=1)
+    expect("不正な変数です" in err, f"the error was not reported: {err}")
+    expect(session.keys_down(*HELD) == set(), session.keys_down(*HELD))
+
+
+@group("ending", wm=False)
+def sigterm_releases_held_keys_and_buttons(session):
+    player = session.start_player("MOVETO 300,300\nKEY [SHIFT]++ [CTRL]++ [RCLICK]++\n"
+                                  ":loop\nDELAY 20\nGOTO :loop")
+    wait_for(lambda: session.keys_down(*HELD) == {"Shift_L", "Control_L", "button3"},
+             "the player to hold Shift, Ctrl and the right button")
+    player.send_signal(signal.SIGTERM)
+    expect(player.wait(timeout=TIMEOUT) == 128 + signal.SIGTERM, player.returncode)
+    expect(session.keys_down(*HELD) == set(), session.keys_down(*HELD))
+
+
+def start_loop(session, macro, qt=False):
+    """Starts a player on a macro that begins with a pointer move, and waits until the move has
+    happened: from then on the player watches its break key."""
+    player = session.start_player("MOVETO 11,13\n" + macro, qt=qt)
+    wait_for(lambda: pointer(session) == (11, 13), "the player to start its loop")
+    return player
+
+
+@group("ending", wm=False)
+def the_break_key_stops_a_delay_loop(session):
+    player = start_loop(session, ":loop\nDELAY 10\nGOTO :loop")
+    session.tap("Escape")
+    expect(player.wait(timeout=TIMEOUT) == 0, player.returncode)
+    err = player.stderr.read().decode("utf-8", "replace")
+    expect("マクロの実行を中断します" in err, f"no break message: {err}")
+
+
+@group("ending", wm=False)
+def the_break_key_cuts_a_sliced_delay_short(session):
+    start = time.monotonic()
+    player = start_loop(session, "SETBREAKKEY [F12]\nDELAY 60000 50")
+    session.tap("F12")
+    expect(player.wait(timeout=TIMEOUT) == 0, player.returncode)
+    expect(time.monotonic() - start < 30, "the delay was not cut short")
+
+
+@group("break_box", wm=True)
+def the_break_message_is_a_box_answered_from_outside(session):
+    player = start_loop(session, ":loop\nDELAY 10\nGOTO :loop", qt=True)
+    session.tap("Escape")
+    session.answer_box("Return")
+    expect(player.wait(timeout=TIMEOUT) == 0, player.returncode)
+
+
+# ---- input blocking -------------------------------------------------------------------------
+
+DEVICES = ("Xvfb keyboard", "Xvfb mouse")
+
+
+def devices_enabled(session):
+    return [session.device_enabled(d) for d in DEVICES]
+
+
+@group("blocking", wm=True)
+def blocking_switches_the_devices_off_while_synthetic_input_flows(session):
+    receiver = session.receiver()
+    player = session.start_player("BLOCKINPUT 30\n:loop\nDELAY 20\nGOTO :loop")
+    wait_for(lambda: devices_enabled(session) == [False, False], "the devices to be off")
+    session.xdotool("key", "z")  # XTest input still reaches the window
+    expect(receiver.key_presses(1) == ["z"], receiver.events("key"))
+    player.send_signal(signal.SIGTERM)
+    player.wait(timeout=TIMEOUT)
+    expect(devices_enabled(session) == [True, True], "the devices stayed off after SIGTERM")
+
+
+@group("blocking", wm=True)
+def blockinput_0_and_the_end_of_the_run_lift_the_block(session):
+    player = session.start_player("BLOCKINPUT 30\nDELAY 300\nBLOCKINPUT 0\n:loop\nDELAY 20\n"
+                                  "GOTO :loop")
+    wait_for(lambda: devices_enabled(session) == [False, False], "the devices to be off")
+    wait_for(lambda: devices_enabled(session) == [True, True], "BLOCKINPUT 0 to lift the block")
+    player.send_signal(signal.SIGTERM)
+    player.wait(timeout=TIMEOUT)
+    session.play("BLOCKINPUT 30\nDELAY 100")
+    expect(devices_enabled(session) == [True, True], "the end of the run left the block")
+
+
+@group("blocking", wm=True)
+def a_killed_player_leaves_no_device_off(session):
+    player = session.start_player("BLOCKINPUT 30\n:loop\nDELAY 20\nGOTO :loop")
+    wait_for(lambda: devices_enabled(session) == [False, False], "the devices to be off")
+    player.kill()
+    player.wait()
+    wait_for(lambda: devices_enabled(session) == [True, True],
+             "the input guard to switch the devices on")
+
+
+# ---- the backend against real windows -------------------------------------------------------
+
+def backend(session, wm, layout):
+    env = dict(session.env, WRENLY_TEST_WM="jwm" if wm else "none", WRENLY_TEST_LAYOUT=layout)
+    result = subprocess.run([session.tool("x11_backend_tests")], env=env, timeout=TIMEOUT * 10)
+    expect(result.returncode == 0, f"the backend tests failed ({result.returncode})")
+
+
+@group("backend_wm", wm=True)
+def backend_under_a_window_manager(session):
+    backend(session, True, "us")
+
+
+@group("backend_bare", wm=False)
+def backend_on_the_bare_server(session):
+    backend(session, False, "us")
+
+
+@group("backend_jp", wm=False, layout="jp")
+def backend_with_the_japanese_keymap(session):
+    backend(session, False, "jp")
+
+
+def main():
+    bin_dir, tools_dir, name = sys.argv[1:4]
+    entry = GROUPS[name]
+    session = Session(bin_dir, tools_dir, entry["wm"])
+    failed = 0
+    try:
+        if entry["layout"] == "jp":
+            session.run(["setxkbmap", "-model", "jp106", "-layout", "jp"])
+        for case in entry["cases"]:
+            try:
+                case(session)
+                print(f"ok   {case.__name__}", flush=True)
+            except (Failure, subprocess.SubprocessError) as failure:
+                failed += 1
+                print(f"FAIL {case.__name__}: {failure}", flush=True)
+            finally:
+                session.close_receivers()
+    finally:
+        session.close()
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
