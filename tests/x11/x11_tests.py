@@ -221,6 +221,92 @@ def the_break_message_is_a_box_answered_from_outside(session):
     expect(player.wait(timeout=TIMEOUT) == 0, player.returncode)
 
 
+# ---- message boxes --------------------------------------------------------------------------
+
+# An unknown command gives the "Err：" box and the question whether to go on; MESSAGE asks
+# Yes/No/Cancel, and the macro ends quietly only on CANCEL. Escape answers boxes here, so another
+# key is the break key.
+BOXES = """SETBREAKKEY "[F12]"
+FOO bar
+MESSAGE %0 "テストです"
+IF (= %0 "CANCEL") THEN
+  END
+ENDIF
+BAR"""
+
+
+def visible_boxes(session):
+    return session.run(["xdotool", "search", "--onlyvisible", "--name", f"^{CAPTION}$"],
+                       check=False).split()
+
+
+def next_box(session, answered):
+    """The one visible box with the caption that is not among those answered (which may take a
+    moment to go), once it has come."""
+    def find():
+        boxes = [box for box in visible_boxes(session) if box not in answered]
+        expect(len(boxes) <= 1, f"more than one box: {boxes}")
+        return boxes[0] if boxes else None
+    return wait_for(find, "a message box")
+
+
+def focused_window(session):
+    """The active window under the window manager, else the X input focus."""
+    args = ["getactivewindow"] if session.wm else ["getwindowfocus", "-f"]
+    return session.run(["xdotool"] + args, check=False).strip()
+
+
+def answer_own_box(session, keys, answered):
+    """Answers the next box with keys; it must have taken the focus by itself (MB_SETFOREGROUND)
+    and, under the window manager, be kept on top."""
+    box = next_box(session, answered)
+    wait_for(lambda: focused_window(session) == box, f"box {box} to take the focus")
+    if session.wm:
+        state = session.run(["xprop", "-id", box, "_NET_WM_STATE"])
+        expect("_NET_WM_STATE_ABOVE" in state, f"box {box} is not kept on top: {state}")
+    session.xdotool("key", "--delay", 30, *keys.split())
+    answered.append(box)
+    return box
+
+
+def boxes_answered_with_keys(session):
+    # Enter takes the first button; Escape is refused on a Yes/No box, as on Windows, and
+    # answers Cancel on a Yes/No/Cancel box.
+    player = session.start_player(BOXES, qt=True)
+    answered = []
+    answer_own_box(session, "Return", answered)
+    question = answer_own_box(session, "Escape", answered)
+    time.sleep(0.3)
+    expect(visible_boxes(session) == [question], "Escape closed the Yes/No box")
+    answered.remove(question)
+    answer_own_box(session, "Return", answered)
+    answer_own_box(session, "Escape", answered)
+    expect(player.wait(timeout=TIMEOUT) == 0, player.returncode)
+    # Tab moves to No: the run ends with exit code 1 before the MESSAGE box.
+    player = session.start_player(BOXES, qt=True)
+    answered = []
+    answer_own_box(session, "Return", answered)
+    answer_own_box(session, "Tab Return", answered)
+    expect(player.wait(timeout=TIMEOUT) == 1, player.returncode)
+
+
+@group("dialogs", wm=True)
+def message_boxes_under_a_window_manager(session):
+    boxes_answered_with_keys(session)
+
+
+@group("dialogs", wm=True)
+def a_font_has_japanese_glyphs(session):
+    # The glyphs themselves are checked in qt_dialogs_test, which lays the box's text out.
+    families = session.run(["fc-list", ":lang=ja", "family"])
+    expect(families.strip(), "no font covers Japanese (fonts-ipafont-gothic)")
+
+
+@group("dialogs_bare", wm=False)
+def message_boxes_on_the_bare_server(session):
+    boxes_answered_with_keys(session)
+
+
 # ---- input blocking -------------------------------------------------------------------------
 
 DEVICES = ("Xvfb keyboard", "Xvfb mouse")
