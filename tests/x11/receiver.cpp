@@ -1,7 +1,7 @@
 // A window that records the keys and buttons it receives, for the end-to-end tests.
 //
 // receiver LOG TITLE [X Y WIDTH HEIGHT]
-// Writes one line per event to LOG, flushed at once:
+// Writes one line per event to LOG:
 //   ready <window id>                          when the window is mapped and has the focus asked
 //   key press|release <keysym name> <text>     <text>: what the key typed, hex UTF-8 bytes or -
 //   button press|release <n> <x>,<y>           position on the screen
@@ -19,10 +19,9 @@ namespace {
 
 std::FILE* logFile = nullptr;
 
-void Log(const std::string& line) {
-  std::fprintf(logFile, "%s\n", line.c_str());
-  std::fflush(logFile);
-}
+// Lines are flushed once no event waits: the log is complete whenever the window is idle, and a
+// burst of keys costs one write, so that the receiver does not slow down what it measures.
+void Log(const std::string& line) { std::fprintf(logFile, "%s\n", line.c_str()); }
 
 std::string Hex(const char* bytes, int count) {
   if (count <= 0) return "-";
@@ -90,6 +89,7 @@ int main(int argc, char** argv) {
                    StructureNotifyMask | FocusChangeMask);
   XMapRaised(display, window);
   for (bool ready = false;;) {
+    if (XPending(display) == 0) std::fflush(logFile);
     XEvent event;
     XNextEvent(display, &event);
     switch (event.type) {

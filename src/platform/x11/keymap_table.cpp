@@ -204,4 +204,14 @@ std::span<const std::uint8_t> KeymapTable::StateKeysOfVk(int vk) const {
 
 unsigned KeymapTable::KeyToScan(int vk) const { return ScanCodeOfKeycode(KeycodeOfVk(vk)); }
 
+bool KeymapTable::HasEveryLetterAndDigit() const {
+  for (int vk = 'A'; vk <= 'Z'; ++vk) {
+    if (KeycodeOfVk(vk) == 0) return false;
+  }
+  for (int vk = '0'; vk <= '9'; ++vk) {
+    if (KeycodeOfVk(vk) == 0) return false;
+  }
+  return true;
+}
+
 }  // namespace wrenly::x11

@@ -40,6 +40,8 @@ class KeymapTable {
   std::int16_t CharToKey(unsigned char c) const { return parts_.charToKey[c]; }
   // The scan code of the key a virtual key sends; 0 when it has none.
   unsigned KeyToScan(int vk) const;
+  // Every letter A to Z and digit 0 to 9 has its key.
+  bool HasEveryLetterAndDigit() const;
 
  private:
   static bool InRange(int vk) { return vk >= 0 && vk < 256; }

@@ -53,14 +53,13 @@ void FreeSharedImage(XImage* image) {
 
 }  // namespace
 
-ScreenCapture::ScreenCapture(X11Display& display)
-    : display_(display), sharedWorks_(display.hasShm()) {}
+ScreenCapture::ScreenCapture(X11Display& display) : display_(display) {}
 
 ScreenCapture::~ScreenCapture() { Detach(); }
 
 bool ScreenCapture::Capture(const platform::Rect& rect, std::vector<platform::Colour>& pixels) {
   if (display_.lost() || rect.right <= rect.left || rect.bottom <= rect.top) return false;
-  if (sharedWorks_) {
+  if (sharedWorks_ && display_.hasShm()) {
     if (XImage* image = ReadShared(rect)) {
       Convert(image, pixels);
       FreeSharedImage(image);

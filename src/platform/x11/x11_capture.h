@@ -31,7 +31,7 @@ class ScreenCapture {
   void Detach();
 
   X11Display& display_;
-  bool sharedWorks_;
+  bool sharedWorks_ = true;  // until the server refuses our segment
   XShmSegmentInfo segment_{};
   std::size_t segmentBytes_ = 0;
 };

@@ -70,7 +70,6 @@ std::unique_ptr<X11Display> X11Display::Open(std::string& why) {
   std::unique_ptr<X11Display> self(new X11Display(display));
   why = MissingExtension(display, self->xiOpcode_, self->xkbEventType_);
   if (!why.empty()) return nullptr;
-  self->hasShm_ = XShmQueryExtension(display);
   return self;
 }
 
@@ -86,6 +85,11 @@ X11Display::~X11Display() {
   std::erase(displays, this);
   // A broken connection cannot be closed in order; the process is about to end anyway.
   if (!lost_) XCloseDisplay(display_);
+}
+
+bool X11Display::hasShm() {
+  if (!hasShm_) hasShm_ = !lost_ && XShmQueryExtension(display_);
+  return *hasShm_;
 }
 
 Atom X11Display::Intern(const char* name) {

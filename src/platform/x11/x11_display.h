@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace wrenly::x11 {
@@ -23,7 +24,8 @@ class X11Display {
   Window root() const { return root_; }
   int xiOpcode() const { return xiOpcode_; }
   int xkbEventType() const { return xkbEventType_; }
-  bool hasShm() const { return hasShm_; }
+  // Asked once, when the first screen copy needs it.
+  bool hasShm();
 
   Atom Intern(const char* name);
 
@@ -50,7 +52,7 @@ class X11Display {
   Window root_;
   int xiOpcode_ = 0;
   int xkbEventType_ = 0;
-  bool hasShm_ = false;
+  std::optional<bool> hasShm_;
   bool unsent_ = false;
   bool lost_ = false;
   int firstError_ = 0;

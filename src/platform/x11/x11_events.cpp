@@ -11,25 +11,38 @@ namespace {
 
 constexpr auto kPumpInterval = std::chrono::milliseconds(1);
 
+// Every raw event costs the server about as much as the key event itself; a burst of synthetic
+// input longer than this goes out without them.
+constexpr int kBurstBeforePause = 32;
+
+// Raw events reach the root window whatever has the focus or a grab; the master devices report
+// each change of any of their devices once, synthetic ones included.
+void SelectRawEvents(X11Display& display, bool on) {
+  unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+  if (on) {
+    XISetMask(bits, XI_RawKeyPress);
+    XISetMask(bits, XI_RawKeyRelease);
+    XISetMask(bits, XI_RawButtonPress);
+    XISetMask(bits, XI_RawButtonRelease);
+  }
+  XIEventMask mask{XIAllMasterDevices, sizeof bits, bits};
+  XISelectEvents(display.get(), display.root(), &mask, 1);
+  display.Sent();
+}
+
 }  // namespace
 
 void EventPump::SelectEvents(X11Display& display) {
   if (display.lost()) return;
-  // Raw events reach the root window whatever has the focus or a grab; the master devices
-  // report each change of any of their devices once, synthetic ones included.
-  unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
-  XISetMask(bits, XI_RawKeyPress);
-  XISetMask(bits, XI_RawKeyRelease);
-  XISetMask(bits, XI_RawButtonPress);
-  XISetMask(bits, XI_RawButtonRelease);
-  XIEventMask mask{XIAllMasterDevices, sizeof bits, bits};
-  XISelectEvents(display.get(), display.root(), &mask, 1);
+  SelectRawEvents(display, true);
   const unsigned xkbEvents = XkbNewKeyboardNotifyMask | XkbMapNotifyMask | XkbStateNotifyMask |
                              XkbIndicatorStateNotifyMask;
   XkbSelectEvents(display.get(), XkbUseCoreKbd, xkbEvents, xkbEvents);
   XkbSelectEventDetails(display.get(), XkbUseCoreKbd, XkbStateNotify, XkbAllStateComponentsMask,
                         XkbGroupStateMask);
-  XSync(display.get(), False);
+  // No wait here: the server handles requests in order, so the key state's first reading comes
+  // after the selection all the same.
+  display.Sent();
 }
 
 EventPump::EventPump(X11Display& display, KeyState& keys, X11Keymap& keymap)
@@ -42,7 +55,30 @@ void EventPump::PumpIfDue() {
   Pump();
 }
 
+void EventPump::Sending() {
+  if (++burst_ == kBurstBeforePause && !display_.lost()) {
+    SelectRawEvents(display_, false);
+    paused_ = true;
+  }
+}
+
+// Raw events that were on their way when they were turned off tell of a past the reading
+// below has overtaken: they are waited for and dropped before the reading.
+void EventPump::ResumeRawEvents() {
+  paused_ = false;
+  XSync(display_.get(), False);
+  while (XEventsQueued(display_.get(), QueuedAlready) > 0) {
+    XEvent event;
+    XNextEvent(display_.get(), &event);
+    if (event.type != GenericEvent) Handle(event);
+  }
+  SelectRawEvents(display_, true);
+  keys_.Read();
+}
+
 void EventPump::Pump() {
+  burst_ = 0;
+  if (paused_ && !display_.lost()) ResumeRawEvents();
   Display* display = display_.get();
   while (!display_.lost() && XEventsQueued(display, QueuedAfterReading) > 0) {
     XEvent event;

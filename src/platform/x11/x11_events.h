@@ -24,17 +24,23 @@ class EventPump {
   // The same, at most once a millisecond: cheap enough to call before every macro line and with
   // every key-state read, yet no key held for a moment is missed.
   void PumpIfDue();
+  // A synthetic event is going out. A long burst of them turns the raw events off until the next
+  // pump, which reads the key state afresh: the burst's own keys need not come back to us.
+  void Sending();
 
  private:
   void Handle(XEvent& event);
   void HandleInput(XGenericEventCookie& cookie);
   void HandleKeyboard(const XEvent& event);
+  void ResumeRawEvents();
 
   X11Display& display_;
   KeyState& keys_;
   X11Keymap& keymap_;
   std::chrono::steady_clock::time_point lastPump_{};
   bool keymapChanged_ = false;
+  int burst_ = 0;  // synthetic events since the last pump
+  bool paused_ = false;
 };
 
 }  // namespace wrenly::x11

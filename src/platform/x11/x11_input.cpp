@@ -122,6 +122,7 @@ void X11Input::Key(unsigned keycode, bool down) {
   if (display_.lost()) return;
   XTestFakeKeyEvent(display_.get(), keycode, down, CurrentTime);
   display_.Sent();
+  events_.Sending();
   heldKeys_[keycode] = down;
 }
 
@@ -129,6 +130,7 @@ void X11Input::Button(unsigned button, bool down) {
   if (display_.lost()) return;
   XTestFakeButtonEvent(display_.get(), button, down, CurrentTime);
   display_.Sent();
+  events_.Sending();
   if (button < heldButtons_.size()) heldButtons_[button] = down;
   WaitUntilHandled(button, down);
 }

@@ -26,7 +26,9 @@ int IndicatorIndex(X11Display& display, const char* name) {
 
 }  // namespace
 
-KeyState::KeyState(X11Display& display) : display_(display) {
+KeyState::KeyState(X11Display& display) : display_(display) { Read(); }
+
+void KeyState::Read() {
   if (display_.lost()) return;
   char keys[32] = {};
   XQueryKeymap(display_.get(), keys);

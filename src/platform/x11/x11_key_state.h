@@ -14,6 +14,9 @@ class KeyState {
   // Starts from the server's state at this moment.
   explicit KeyState(X11Display& display);
 
+  // Takes the server's state of every key and button anew.
+  void Read();
+
   // A key or button of any device went down or up (XInput 2 raw events: their detail is the
   // key code or the button number).
   void KeyEvent(unsigned keycode, bool down);

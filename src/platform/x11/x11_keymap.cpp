@@ -44,18 +44,28 @@ X11Keymap::X11Keymap(X11Display& display) : display_(display) {
   Reload();
 }
 
+// The keys' names are needed only where the keysyms leave a letter or digit without its key
+// (layouts of other scripts); most keymaps are read without them.
 void X11Keymap::Reload() {
   desc_.reset(display_.lost()
                   ? nullptr
                   : XkbGetMap(display_.get(), XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd));
-  if (desc_) XkbGetNames(display_.get(), XkbKeyNamesMask, desc_.get());
+  Build();
+}
+
+void X11Keymap::Build() {
   table_ = KeymapTable::Build(Describe());
+  const bool named = desc_ && desc_->names != nullptr && desc_->names->keys != nullptr;
+  if (desc_ && !named && !table_.HasEveryLetterAndDigit()) {
+    XkbGetNames(display_.get(), XkbKeyNamesMask, desc_.get());
+    table_ = KeymapTable::Build(Describe());
+  }
 }
 
 void X11Keymap::SetGroup(int group) {
   if (group == group_) return;
   group_ = group;
-  table_ = KeymapTable::Build(Describe());
+  Build();
 }
 
 std::vector<KeyDescription> X11Keymap::Describe() const {

@@ -27,6 +27,7 @@ class X11Keymap {
     void operator()(XkbDescPtr desc) const { XkbFreeKeyboard(desc, XkbAllComponentsMask, True); }
   };
 
+  void Build();
   std::vector<KeyDescription> Describe() const;
 
   X11Display& display_;

@@ -66,6 +66,24 @@ TEST_F(X11InputTest, OwnKeysAreSeenToo) {
   EXPECT_TRUE(DownSoon(0x7A, false));
 }
 
+// A long burst of our own keys goes out without raw events coming back; the state read after
+// it still knows what is down, ours and the other client's.
+TEST_F(X11InputTest, TheKeyStateStaysRightThroughALongBurst) {
+  for (int i = 0; i < 100; ++i) {
+    input().SendKey({'A', true});
+    input().SendKey({'A', false});
+  }
+  input().SendKey({0x10, true});
+  EXPECT_TRUE(DownSoon(0x10, true));
+  EXPECT_FALSE(input().KeyDown('A'));
+  other.Key("Escape", true);
+  EXPECT_TRUE(DownSoon(0x1B, true));
+  other.Key("Escape", false);
+  EXPECT_TRUE(DownSoon(0x1B, false));
+  input().SendKey({0x10, false});
+  EXPECT_TRUE(DownSoon(0x10, false));
+}
+
 TEST_F(X11InputTest, AKeyHeldBeforeTheDesktopOpensIsDown) {
   other.Key("Escape", true);
   auto late = Open();
