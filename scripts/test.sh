@@ -25,7 +25,7 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 step "fuzz"
 cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DWRENLY_FUZZ=ON -DWRENLY_TESTS=OFF
+  -DCMAKE_CXX_COMPILER=clang++ -DWRENLY_FUZZ=ON -DWRENLY_TESTS=OFF -DWRENLY_X11=OFF
 cmake --build "$root/build-fuzz" -j "$jobs"
 "$root/scripts/fuzz.sh" "$root/build-fuzz" "${FUZZ_SECONDS_EACH:-15}"
 

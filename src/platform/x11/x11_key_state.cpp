@@ -66,7 +66,7 @@ bool KeyState::LockOn(int vk) {
 }
 
 void KeyState::ReadIndicators() {
-  locks_.emplace();
+  locks_ = LockIndicators{};
   if (display_.lost()) return;
   locks_->caps = IndicatorIndex(display_, "Caps Lock");
   locks_->num = IndicatorIndex(display_, "Num Lock");
