@@ -187,19 +187,31 @@ def sigterm_releases_held_keys_and_buttons(session):
     expect(session.keys_down(*HELD) == set(), session.keys_down(*HELD))
 
 
-def start_loop(session, macro, qt=False):
-    """Starts a player on a macro that begins with a pointer move, and waits until the move has
-    happened: from then on the player watches its break key."""
-    player = session.start_player("MOVETO 11,13\n" + macro, qt=qt)
+def start_loop(session, macro, setup="", qt=False):
+    """Starts a player on a macro: first the `setup` lines, then a pointer move, then `macro`.
+    Waits until the move has happened: from then on the player runs `macro`."""
+    player = session.start_player(setup + "\nMOVETO 11,13\n" + macro, qt=qt)
     wait_for(lambda: pointer(session) == (11, 13), "the player to start its loop")
     return player
+
+
+def tap_until_it_ends(session, player, keysym):
+    """Taps a key until the player ends; returns its exit code. A busy machine may leave the
+    player unscheduled for longer than a tap, so one tap alone could be missed (the key state is
+    whether a key is down now, as on Windows)."""
+    for _ in range(20):
+        session.tap(keysym)
+        try:
+            return player.wait(timeout=1)
+        except subprocess.TimeoutExpired:
+            pass
+    raise Failure(f"the player did not stop on {keysym}")
 
 
 @group("ending", wm=False)
 def the_break_key_stops_a_delay_loop(session):
     player = start_loop(session, ":loop\nDELAY 10\nGOTO :loop")
-    session.tap("Escape")
-    expect(player.wait(timeout=TIMEOUT) == 0, player.returncode)
+    expect(tap_until_it_ends(session, player, "Escape") == 0, player.returncode)
     err = player.stderr.read().decode("utf-8", "replace")
     expect("マクロの実行を中断します" in err, f"no break message: {err}")
 
@@ -207,16 +219,23 @@ def the_break_key_stops_a_delay_loop(session):
 @group("ending", wm=False)
 def the_break_key_cuts_a_sliced_delay_short(session):
     start = time.monotonic()
-    player = start_loop(session, "SETBREAKKEY [F12]\nDELAY 60000 50")
-    session.tap("F12")
-    expect(player.wait(timeout=TIMEOUT) == 0, player.returncode)
+    player = start_loop(session, "DELAY 60000 10", setup="SETBREAKKEY [F12]")
+    expect(tap_until_it_ends(session, player, "F12") == 0, player.returncode)
     expect(time.monotonic() - start < 30, "the delay was not cut short")
 
 
 @group("break_box", wm=True)
 def the_break_message_is_a_box_answered_from_outside(session):
     player = start_loop(session, ":loop\nDELAY 10\nGOTO :loop", qt=True)
-    session.tap("Escape")
+    shown = lambda: session.run(["xdotool", "search", "--onlyvisible", "--name", CAPTION],
+                                check=False).split()
+    for _ in range(20):  # as in tap_until_it_ends
+        session.tap("Escape")
+        try:
+            wait_for(shown, "the break message", timeout=1)
+            break
+        except Failure:
+            pass
     session.answer_box("Return")
     expect(player.wait(timeout=TIMEOUT) == 0, player.returncode)
 
