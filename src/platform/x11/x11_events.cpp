@@ -4,12 +4,21 @@
 
 #include <X11/XKBlib.h>
 #include <X11/extensions/XInput2.h>
+#include <time.h>
 
 namespace wrenly::x11 {
 
 namespace {
 
-constexpr auto kPumpInterval = std::chrono::milliseconds(1);
+constexpr long long kPumpIntervalNs = 1'000'000;
+
+// The coarse clock costs a few nanoseconds where the precise one costs tens, and ticks every few
+// milliseconds: fine enough for keys held as people hold them, cheap enough for every line.
+long long CoarseNowNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
 
 // Every raw event costs the server about as much as the key event itself; a burst of synthetic
 // input longer than this goes out without them.
@@ -49,9 +58,9 @@ EventPump::EventPump(X11Display& display, KeyState& keys, X11Keymap& keymap)
     : display_(display), keys_(keys), keymap_(keymap) {}
 
 void EventPump::PumpIfDue() {
-  const auto now = std::chrono::steady_clock::now();
-  if (now - lastPump_ < kPumpInterval) return;
-  lastPump_ = now;
+  const long long now = CoarseNowNs();
+  if (now - lastPumpNs_ < kPumpIntervalNs) return;
+  lastPumpNs_ = now;
   Pump();
 }
 

@@ -3,8 +3,6 @@
 
 #include <X11/Xlib.h>
 
-#include <chrono>
-
 #include "platform/x11/x11_display.h"
 #include "platform/x11/x11_key_state.h"
 #include "platform/x11/x11_keymap.h"
@@ -37,7 +35,7 @@ class EventPump {
   X11Display& display_;
   KeyState& keys_;
   X11Keymap& keymap_;
-  std::chrono::steady_clock::time_point lastPump_{};
+  long long lastPumpNs_ = -1'000'000'000;
   bool keymapChanged_ = false;
   int burst_ = 0;  // synthetic events since the last pump
   bool paused_ = false;
