@@ -133,6 +133,11 @@ class Session:
         expect(number, "Xvfb did not start")
         self.env["DISPLAY"] = ":" + number.decode()
 
+    def stop_server(self):
+        """Ends the X server: every client's connection breaks."""
+        self.processes[0].terminate()
+        self.processes[0].wait(timeout=TIMEOUT)
+
     def _start_window_manager(self):
         config = os.path.join(self.folder, "jwmrc")
         with open(config, "w") as f:

@@ -326,6 +326,15 @@ def message_boxes_on_the_bare_server(session):
     boxes_answered_with_keys(session)
 
 
+@group("display_lost", wm=False)
+def a_lost_display_ends_the_run_in_order(session):
+    player = start_loop(session, ":loop\nKEY a\nDELAY 10\nGOTO :loop")
+    session.stop_server()
+    expect(player.wait(timeout=TIMEOUT) == 1, player.returncode)
+    err = player.stderr.read().decode("utf-8", "replace")
+    expect("connection to the X display was lost" in err, err)
+
+
 # ---- input blocking -------------------------------------------------------------------------
 
 DEVICES = ("Xvfb keyboard", "Xvfb mouse")
