@@ -17,10 +17,11 @@ from x11_session import CAPTION, Failure, Session, TIMEOUT, expect, wait_for
 GROUPS = {}
 
 
-def group(name, wm, layout=None):
-    """Registers a case in a group; the group's server runs jwm when `wm`, with a keymap."""
+def group(name, wm, layout=None, shm=True):
+    """Registers a case in a group; the group's server runs jwm when `wm`, with a keymap, and
+    with shared memory when `shm`."""
     def register(case):
-        entry = GROUPS.setdefault(name, {"wm": wm, "layout": layout, "cases": []})
+        entry = GROUPS.setdefault(name, {"wm": wm, "layout": layout, "shm": shm, "cases": []})
         entry["cases"].append(case)
         return case
     return register
@@ -391,7 +392,8 @@ def backend_under_a_window_manager(session):
     backend(session, True, "us")
 
 
-@group("backend_bare", wm=False)
+# Without MIT-SHM, so that pixels come through the X connection here.
+@group("backend_bare", wm=False, shm=False)
 def backend_on_the_bare_server(session):
     backend(session, False, "us")
 
@@ -404,7 +406,7 @@ def backend_with_the_japanese_keymap(session):
 def main():
     bin_dir, tools_dir, name = sys.argv[1:4]
     entry = GROUPS[name]
-    session = Session(bin_dir, tools_dir, entry["wm"])
+    session = Session(bin_dir, tools_dir, entry["wm"], entry["shm"])
     failed = 0
     try:
         if entry["layout"] == "jp":
