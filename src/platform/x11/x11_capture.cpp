@@ -118,6 +118,7 @@ bool ScreenCapture::Attach(std::size_t bytes) {
     return false;
   }
   segment_.readOnly = False;
+  display_.SyncAndTakeError();  // earlier requests' errors are not the attach's
   XShmAttach(display_.get(), &segment_);
   const bool attached = display_.SyncAndTakeError() == 0;
   // Marked for removal at once: it goes when both sides have let go, however the player ends.

@@ -96,6 +96,8 @@ bool X11Windows::Activate(platform::WindowId id) {
     display_.TakeError();
     return false;
   }
+  // The attributes' answer came after every error of earlier requests: those are not ours.
+  display_.TakeError();
   if (Foreground() == id) return true;
   if (WindowManagerCheck(display_) != None) {
     AskWindowManager(window);  // it restores a minimised window too
