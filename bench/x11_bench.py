@@ -85,11 +85,15 @@ def typing(session, runs):
 def interpreter(session, runs):
     macro = session.write_macro(LOOP_MACRO)
     wrenly = os.path.join(session.bin_dir, "wrenly")
+    desktops = {"headless": ["--headless"], "X11": []}
+    times = {name: [] for name in desktops}
+    for _ in range(runs):  # interleaved, as above
+        for name, extra in desktops.items():
+            times[name].append(elapsed([wrenly] + extra + ["-FILE=" + macro], session.env))
     print("\nInterpreter loop, %d macro lines (median of %d):" % (LOOP_LINES, runs))
     rates = {}
-    for name, extra in (("headless", ["--headless"]), ("X11", [])):
-        seconds = statistics.median(elapsed([wrenly] + extra + ["-FILE=" + macro], session.env)
-                                    for _ in range(runs))
+    for name, samples in times.items():
+        seconds = statistics.median(samples)
         rates[name] = LOOP_LINES / seconds
         print("  %-26s %7.3f s  %6.2f M lines/s" % (name, seconds, rates[name] / 1e6))
     print("  X11 runs at %.0f %% of the headless rate" % (100 * rates["X11"] / rates["headless"]))
@@ -103,7 +107,7 @@ def main():
         print("X server %s, bare (no window manager)" % session.env["DISPLAY"])
         startup(session, runs)
         typing(session, max(5, runs // 3))
-        interpreter(session, 5)
+        interpreter(session, 11)
     finally:
         session.close()
 
