@@ -3,7 +3,6 @@ windows, and runs of the real player. Every process started here ends with the s
 
 import os
 import shutil
-import signal
 import subprocess
 import tempfile
 import time

@@ -6,7 +6,6 @@ x11_tests.py BIN_DIR TOOLS_DIR GROUP
 BIN_DIR holds wrenly and its files, TOOLS_DIR the receiver, the key probe and the backend tests.
 Each group runs on an X server of its own; it fails at its first failing case."""
 
-import os
 import signal
 import subprocess
 import sys
