@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "platform/clock.h"
 #include "platform/date_locale.h"
@@ -21,6 +22,9 @@ struct ExprEnvironment {
   ExprOptions options;
   platform::Clock* clock = nullptr;              // the date and random functions read it
   const platform::DateLocale* locale = nullptr;  // the date function's names and formats
+  // Reads the user's locale when the date function first needs it (a run that never asks the
+  // date never pays for loading locale data).
+  std::function<const platform::DateLocale*()> loadLocale = nullptr;
   std::uint32_t randomSeed = 0;                  // the random function's generator state
 };
 

@@ -56,8 +56,10 @@ void RunMode(core::Player& player, const CommandLine& line) {
 
 // The run state that the first-time initialisation sets besides the tables.
 void InitialiseRunState(core::Player& player) {
-  player.dateLocale = player.desktop.system().UserDateLocale();
-  player.env.locale = &player.dateLocale;
+  player.env.loadLocale = [&player] {
+    player.dateLocale = player.desktop.system().UserDateLocale();
+    return &player.dateLocale;
+  };
   expr::SeedRandom(player.env, player.desktop.clock().Milliseconds());
 }
 
