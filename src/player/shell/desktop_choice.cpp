@@ -2,6 +2,7 @@
 #include "player/shell/desktop_choice.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/headless/answers.h"
@@ -33,6 +34,12 @@ std::unique_ptr<platform::Desktop> MakeDesktop(const DesktopChoice& choice) {
   if (!choice.headless) {
     std::string why;
     if (auto desktop = platform::OpenX11Desktop(why)) return desktop;
+    // A display that was named but cannot be reached is worth a word: the run that follows only
+    // simulates its input.
+    if (const char* display = std::getenv("DISPLAY"); display != nullptr && *display != '\0') {
+      std::fprintf(stderr, "wrenly: %s; the simulated desktop runs the macro instead\n",
+                   why.c_str());
+    }
   }
   return MakeHeadlessDesktop(choice);
 }
