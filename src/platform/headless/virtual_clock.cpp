@@ -2,33 +2,13 @@
 #include "platform/headless/virtual_clock.h"
 
 #include <chrono>
-#include <ctime>
 #include <string>
+
+#include "platform/posix/local_time.h"
 
 namespace wrenly::headless {
 
-namespace {
-
 namespace chrono = std::chrono;
-
-platform::LocalDateTime RealLocalNow() {
-  const auto now = chrono::system_clock::now();
-  const std::time_t seconds = chrono::system_clock::to_time_t(now);
-  const std::tm local = *std::localtime(&seconds);  // one thread: the shared result is safe
-  platform::LocalDateTime t;
-  t.year = local.tm_year + 1900;
-  t.month = local.tm_mon + 1;
-  t.day = local.tm_mday;
-  t.dayOfWeek = local.tm_wday;
-  t.hour = local.tm_hour;
-  t.minute = local.tm_min;
-  t.second = local.tm_sec;
-  t.millisecond = static_cast<int>(
-      chrono::duration_cast<chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
-  return t;
-}
-
-}  // namespace
 
 platform::LocalDateTime AddMilliseconds(const platform::LocalDateTime& t, std::uint64_t ms) {
   const chrono::local_days day{chrono::year{t.year} / t.month / t.day};
@@ -52,7 +32,7 @@ platform::LocalDateTime AddMilliseconds(const platform::LocalDateTime& t, std::u
 
 VirtualClock::VirtualClock(Trace& trace, KeySchedule& keys,
                            std::optional<platform::LocalDateTime> start)
-    : trace_(trace), keys_(keys), start_(start ? *start : RealLocalNow()) {}
+    : trace_(trace), keys_(keys), start_(start ? *start : platform::posix::LocalNow()) {}
 
 void VirtualClock::Sleep(std::uint32_t ms) {
   trace_.Write("sleep " + std::to_string(ms));

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/posix/local_time.h"
 #include "platform/posix/stop_signals.h"
 
 namespace wrenly::x11 {
@@ -41,21 +42,6 @@ void X11Clock::Sleep(std::uint32_t ms) {
   }
 }
 
-platform::LocalDateTime X11Clock::Now() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  tm local{};
-  localtime_r(&now.tv_sec, &local);
-  platform::LocalDateTime t;
-  t.year = local.tm_year + 1900;
-  t.month = local.tm_mon + 1;
-  t.day = local.tm_mday;
-  t.dayOfWeek = local.tm_wday;
-  t.hour = local.tm_hour;
-  t.minute = local.tm_min;
-  t.second = local.tm_sec;
-  t.millisecond = static_cast<int>(now.tv_nsec / 1'000'000);
-  return t;
-}
+platform::LocalDateTime X11Clock::Now() { return platform::posix::LocalNow(); }
 
 }  // namespace wrenly::x11
