@@ -140,6 +140,19 @@ TEST_F(IniProfilesTest, AMissingFileReadsAsAbsentAndIsCreatedByAWrite) {
   EXPECT_EQ(profiles.Read(path, "s", "K"), kHyo);
 }
 
+// Reads between changes share one reading of the file, but what another program writes, even a
+// text of the same length, is seen by the next read.
+TEST_F(IniProfilesTest, AFileChangedByAnotherProgramIsReadAgain) {
+  const std::string path = folder.Path("shared.ini");
+  folder.Write("shared.ini", "[S]\r\nk=1\r\n");
+  EXPECT_EQ(profiles.Read(path, "S", "k"), "1");
+  folder.Write("shared.ini.new", "[S]\r\nk=2\r\n");
+  std::filesystem::rename(folder.Path("shared.ini.new"), path);
+  EXPECT_EQ(profiles.Read(path, "S", "k"), "2");
+  std::filesystem::remove(path);
+  EXPECT_EQ(profiles.Read(path, "S", "k"), std::nullopt);
+}
+
 TEST_F(IniProfilesTest, AWriteKeepsEveryOtherByteAndLeavesNoTemporaryFile) {
   const std::string other = std::string("x=1\n[B]\r\nz=") + '\0' + kHyo + "\n\r\n;end";
   folder.Write("a.ini", "[A]\r\ny=old\r\n" + other);

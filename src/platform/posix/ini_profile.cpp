@@ -1,6 +1,8 @@
 // INI files on POSIX: the text rules of ini_text applied to whole files.
 #include "platform/posix/ini_profile.h"
 
+#include <sys/stat.h>
+
 #include "common/text/sjis.h"
 #include "platform/posix/ini_text.h"
 #include "platform/posix/posix_files.h"
@@ -15,9 +17,25 @@ bool HasLineBreak(std::string_view s) {
 
 }  // namespace
 
+const FileContents& IniProfiles::Contents(const std::string& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode)) {
+    const Stamp stamp{status.st_dev, status.st_ino, static_cast<unsigned long long>(status.st_size),
+                      static_cast<unsigned long long>(status.st_mtim.tv_sec),
+                      static_cast<unsigned long long>(status.st_mtim.tv_nsec)};
+    if (path == lastPath_ && stamp == lastStamp_ && lastContents_.read) return lastContents_;
+    lastStamp_ = stamp;
+  } else {
+    lastStamp_ = Stamp{};
+  }
+  lastPath_ = path;
+  lastContents_ = ReadWholeFile(path);
+  return lastContents_;
+}
+
 std::optional<std::string> IniProfiles::Read(std::string_view path, std::string_view section,
                                              std::string_view key) {
-  const FileContents file = ReadWholeFile(std::string(text::Visible(path)));
+  const FileContents& file = Contents(std::string(text::Visible(path)));
   if (!file.read) return std::nullopt;
   return FindIniValue(file.bytes, section, key);
 }
@@ -28,6 +46,7 @@ bool IniProfiles::Write(std::string_view path, std::string_view section, std::st
   const std::string name(text::Visible(path));
   const FileContents file = ReadWholeFile(name);
   if (file.exists && !file.read) return false;
+  lastPath_.clear();  // the next reading takes the new file
   return ReplaceFileAtomically(name, SetIniValue(file.bytes, section, key, value));
 }
 
