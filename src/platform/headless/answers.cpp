@@ -88,6 +88,13 @@ std::span<const int> BoxButtons(unsigned flags) {
 
 int DefaultAnswer(unsigned flags) { return BoxButtons(flags).front(); }
 
+int EnterAnswer(unsigned flags) {
+  constexpr unsigned kDefaultButtonMask = 0xF00;  // MB_DEFBUTTON2 0x100, 3 0x200, 4 0x300
+  const auto buttons = BoxButtons(flags);
+  const std::size_t index = (flags & kDefaultButtonMask) >> 8;
+  return index < buttons.size() ? buttons[index] : buttons.front();
+}
+
 bool BoxOffers(unsigned flags, int answer) {
   const auto buttons = BoxButtons(flags);
   return std::find(buttons.begin(), buttons.end(), answer) != buttons.end();

@@ -22,6 +22,8 @@ std::string ParseAnswerList(std::string_view list, std::vector<int>& answers);
 std::span<const int> BoxButtons(unsigned flags);
 // The box's first button: what Enter picks on a box without a default-button flag.
 int DefaultAnswer(unsigned flags);
+// What Enter picks: the button that MB_DEFBUTTON2..4 names, else the first one.
+int EnterAnswer(unsigned flags);
 bool BoxOffers(unsigned flags, int answer);
 
 }  // namespace wrenly::headless

@@ -13,15 +13,7 @@ namespace {
 namespace mb = platform::mb;
 namespace id = platform::id;
 
-// MB_DEFBUTTON2..4; the first button when the flag names none or one the box does not have.
-constexpr unsigned kDefaultButtonMask = 0xF00;
-constexpr unsigned kDefaultButtonShift = 8;
 constexpr unsigned kIconMask = 0xF0;
-
-int DefaultAnswer(std::span<const int> buttons, unsigned flags) {
-  const unsigned index = (flags & kDefaultButtonMask) >> kDefaultButtonShift;
-  return index < buttons.size() ? buttons[index] : buttons.front();
-}
 
 // Escape (and closing the box) answers Cancel where the box has it and OK on an OK box; a box
 // with neither (Yes/No, Abort/Retry/Ignore) can only be answered with one of its buttons.
@@ -51,7 +43,7 @@ BoxIcon IconOf(unsigned flags) {
 BoxStyle StyleOf(unsigned flags) {
   const std::span<const int> buttons = headless::BoxButtons(flags);
   return {.buttons = buttons,
-          .default_answer = DefaultAnswer(buttons, flags),
+          .default_answer = headless::EnterAnswer(flags),
           .escape_answer = EscapeAnswer(buttons),
           .icon = IconOf(flags),
           .on_top = (flags & (mb::kSetForeground | mb::kTopmost)) != 0,

@@ -10,8 +10,6 @@ namespace wrenly::x11 {
 
 namespace {
 
-constexpr unsigned kDefaultButtonMask = 0xF00;  // MB_DEFBUTTON2 0x100, MB_DEFBUTTON3 0x200
-
 // The text as the terminal shows it: UTF-8, a carriage return as a line break.
 std::string ForTerminal(std::string_view cp932) {
   const std::string utf8 = text::Cp932ToUtf8(cp932);
@@ -26,12 +24,6 @@ std::string ForTerminal(std::string_view cp932) {
 
 }  // namespace
 
-int DefaultButton(unsigned flags) {
-  const auto buttons = headless::BoxButtons(flags);
-  const std::size_t index = (flags & kDefaultButtonMask) >> 8;
-  return index < buttons.size() ? buttons[index] : buttons.front();
-}
-
 int X11Dialogs::MessageBox(std::string_view text, std::string_view caption, unsigned flags) {
   display_.Flush();  // what the macro typed before the box arrives before it
   if (!qt_.Load()) return Unshown(text, caption, flags, qt_.why());
@@ -45,7 +37,7 @@ int X11Dialogs::MessageBox(std::string_view text, std::string_view caption, unsi
 
 int X11Dialogs::Unshown(std::string_view text, std::string_view caption, unsigned flags,
                         const std::string& why) {
-  const int answer = DefaultButton(flags);
+  const int answer = headless::EnterAnswer(flags);
   notices_ << "wrenly: no message box can be shown (" << why << "); the box\n"
            << "  [" << ForTerminal(caption) << "] " << ForTerminal(text) << "\n"
            << "  is answered " << headless::AnswerName(answer) << "\n";

@@ -26,7 +26,4 @@ class X11Dialogs : public platform::Dialogs {
   std::ostream& notices_;
 };
 
-// The answer of a box that nobody can see: its default button (MB_DEFBUTTON2 and 3 included).
-int DefaultButton(unsigned flags);
-
 }  // namespace wrenly::x11
