@@ -216,12 +216,13 @@ TEST(HeadlessDialogsAnswers, ThatDoNotFitTheBoxGiveTheFirstButtonAndANotice) {
   auto trace = Trace::Open(
       {TraceEncoding::Utf8, "", [&lines](std::string_view line) { lines.emplace_back(line); }},
       error);
-  std::ostringstream notices;
-  HeadlessDialogs dialogs(*trace, {id::kNo, id::kYes}, TerminalDialogs::Never, notices);
+  std::string notices;
+  HeadlessDialogs dialogs(*trace, {id::kNo, id::kYes}, TerminalDialogs::Never,
+                          [&notices](std::string_view notice) { notices += notice; });
   EXPECT_EQ(dialogs.MessageBox(Sjis("マクロを中断します"), "c", mb::kOk), id::kOk);
   EXPECT_EQ(dialogs.MessageBox("q", "c", mb::kYesNo), id::kYes);  // the next answer is not lost
   EXPECT_EQ(lines[0], R"(box "c" 0x0 "マクロを中断します" -> ok)");
-  EXPECT_EQ(notices.str(),
+  EXPECT_EQ(notices,
             "headless desktop: the scripted answer \"no\" is not a button of the box "
             "\"マクロを中断します\" (ok); answered \"ok\"\n");
 }

@@ -1,7 +1,6 @@
 // Building the headless desktop from its configuration.
 #include "platform/headless/headless_desktop.h"
 
-#include <iostream>
 #include <utility>
 
 namespace wrenly::headless {
@@ -26,7 +25,8 @@ HeadlessDesktop::HeadlessDesktop(HeadlessConfig config, std::unique_ptr<Trace> t
       keys_(input_, config.keys),
       clock_(*trace_, keys_, config.clockStart),
       session_(keys_, clock_, config.stop),
-      dialogs_(*trace_, std::move(config.answers), config.terminalDialogs, std::cerr),
+      dialogs_(*trace_, std::move(config.answers), config.terminalDialogs,
+               NoticesOnStandardError()),
       windows_(*trace_, std::move(config.windows)),
       screen_(config.screen) {
   keys_.ApplyTime(0);

@@ -2,11 +2,11 @@
 #include "platform/headless/headless_dialogs.h"
 
 #include <cstdio>
-#include <iostream>
 #include <string>
 #include <utility>
 
 #include "platform/headless/answers.h"
+#include "platform/headless/standard_streams.h"
 #include "platform/headless/terminal_dialog.h"
 
 namespace wrenly::headless {
@@ -22,11 +22,11 @@ std::string Hex(unsigned value) {
 }  // namespace
 
 HeadlessDialogs::HeadlessDialogs(Trace& trace, std::vector<int> answers, TerminalDialogs terminal,
-                                 std::ostream& diagnostics)
+                                 Notices notices)
     : trace_(trace),
       answers_(std::move(answers)),
       terminal_(terminal == TerminalDialogs::WhenAttended && TerminalAttended()),
-      diagnostics_(diagnostics) {}
+      notices_(std::move(notices)) {}
 
 int HeadlessDialogs::MessageBox(std::string_view text, std::string_view caption, unsigned flags) {
   const int answer = Answer(text, caption, flags);
@@ -42,16 +42,16 @@ int HeadlessDialogs::Answer(std::string_view text, std::string_view caption, uns
     const int scripted = answers_[nextAnswer_++];
     if (BoxOffers(flags, scripted)) return scripted;
     const int fallback = DefaultAnswer(flags);
-    diagnostics_ << "headless desktop: the scripted answer \"" << AnswerName(scripted)
-                 << "\" is not a button of the box " << QuoteTraceText(text, TraceEncoding::Utf8)
-                 << " (";
+    std::string notice = "headless desktop: the scripted answer \"" +
+                         std::string(AnswerName(scripted)) + "\" is not a button of the box " +
+                         QuoteTraceText(text, TraceEncoding::Utf8) + " (";
     for (const int button : BoxButtons(flags)) {
-      diagnostics_ << (button == BoxButtons(flags).front() ? "" : ", ") << AnswerName(button);
+      notice += (button == BoxButtons(flags).front() ? "" : ", ") + std::string(AnswerName(button));
     }
-    diagnostics_ << "); answered \"" << AnswerName(fallback) << "\"\n";
+    notices_(notice + "); answered \"" + std::string(AnswerName(fallback)) + "\"\n");
     return fallback;
   }
-  if (terminal_) return AskOnTerminal(std::cin, std::cerr, text, caption, flags);
+  if (terminal_) return AskOnTerminal(StandardInput(), StandardError(), text, caption, flags);
   return DefaultAnswer(flags);
 }
 

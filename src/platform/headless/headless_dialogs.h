@@ -3,11 +3,11 @@
 #pragma once
 
 #include <cstddef>
-#include <ostream>
 #include <string_view>
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "platform/headless/notices.h"
 #include "platform/headless/trace.h"
 
 namespace wrenly::headless {
@@ -17,9 +17,9 @@ enum class TerminalDialogs { WhenAttended, Never };
 
 class HeadlessDialogs : public platform::Dialogs {
  public:
-  // `diagnostics` receives the notice about a scripted answer that does not fit its box.
+  // `notices` receives the notice about a scripted answer that does not fit its box.
   HeadlessDialogs(Trace& trace, std::vector<int> answers, TerminalDialogs terminal,
-                  std::ostream& diagnostics);
+                  Notices notices);
 
   int MessageBox(std::string_view text, std::string_view caption, unsigned flags) override;
 
@@ -30,7 +30,7 @@ class HeadlessDialogs : public platform::Dialogs {
   std::vector<int> answers_;
   std::size_t nextAnswer_ = 0;
   bool terminal_;
-  std::ostream& diagnostics_;
+  Notices notices_;
 };
 
 }  // namespace wrenly::headless

@@ -1,9 +1,9 @@
 // Opening the X11 desktop.
 #include "platform/x11/x11_desktop.h"
 
-#include <iostream>
 #include <utility>
 
+#include "platform/headless/notices.h"
 #include "platform/x11_desktop.h"
 
 namespace wrenly::x11 {
@@ -28,7 +28,7 @@ X11Desktop::X11Desktop(std::unique_ptr<X11Display> display)
       input_(*display_, keymap_, keys_, events_, blocker_),
       clock_(*display_),
       qt_(system_.ProgramFolder()),
-      dialogs_(*display_, qt_, std::cerr),
+      dialogs_(*display_, qt_, headless::NoticesOnStandardError()),
       session_(*display_, events_, qt_),
       windows_(*display_, clock_),
       screen_(*display_) {}

@@ -38,10 +38,9 @@ int X11Dialogs::MessageBox(std::string_view text, std::string_view caption, unsi
 int X11Dialogs::Unshown(std::string_view text, std::string_view caption, unsigned flags,
                         const std::string& why) {
   const int answer = headless::EnterAnswer(flags);
-  notices_ << "wrenly: no message box can be shown (" << why << "); the box\n"
-           << "  [" << ForTerminal(caption) << "] " << ForTerminal(text) << "\n"
-           << "  is answered " << headless::AnswerName(answer) << "\n";
-  notices_.flush();
+  notices_("wrenly: no message box can be shown (" + why + "); the box\n  [" +
+           ForTerminal(caption) + "] " + ForTerminal(text) + "\n  is answered " +
+           std::string(headless::AnswerName(answer)) + "\n");
   return answer;
 }
 

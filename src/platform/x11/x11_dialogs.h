@@ -2,9 +2,10 @@
 // the box's default answer when the module cannot be loaded.
 #pragma once
 
-#include <ostream>
+#include <utility>
 
 #include "platform/dialogs.h"
+#include "platform/headless/notices.h"
 #include "platform/x11/qt_module_loader.h"
 #include "platform/x11/x11_display.h"
 
@@ -12,8 +13,8 @@ namespace wrenly::x11 {
 
 class X11Dialogs : public platform::Dialogs {
  public:
-  X11Dialogs(X11Display& display, QtModuleLoader& qt, std::ostream& notices)
-      : display_(display), qt_(qt), notices_(notices) {}
+  X11Dialogs(X11Display& display, QtModuleLoader& qt, headless::Notices notices)
+      : display_(display), qt_(qt), notices_(std::move(notices)) {}
 
   int MessageBox(std::string_view text, std::string_view caption, unsigned flags) override;
 
@@ -23,7 +24,7 @@ class X11Dialogs : public platform::Dialogs {
 
   X11Display& display_;
   QtModuleLoader& qt_;
-  std::ostream& notices_;
+  headless::Notices notices_;
 };
 
 }  // namespace wrenly::x11

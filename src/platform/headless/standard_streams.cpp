@@ -1,0 +1,58 @@
+// Streams over C stdio, made on first use: including the standard C++ stream objects would set
+// up every locale facet at program start, which each one-shot run would pay for although only a
+// box answered at the terminal reads or writes through them.
+#include "platform/headless/standard_streams.h"
+
+#include <cstdio>
+#include <streambuf>
+
+namespace wrenly::headless {
+
+namespace {
+
+class StdioBuffer : public std::streambuf {
+ public:
+  explicit StdioBuffer(std::FILE* file) : file_(file) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    return std::fputc(c, file_) == EOF ? traits_type::eof() : c;
+  }
+
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    return static_cast<std::streamsize>(std::fwrite(s, 1, static_cast<std::size_t>(n), file_));
+  }
+
+  int sync() override { return std::fflush(file_) == 0 ? 0 : -1; }
+
+  // stdio buffers underneath; the stream itself holds the one character it shows.
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    const int c = std::fgetc(file_);
+    if (c == EOF) return traits_type::eof();
+    last_ = static_cast<char>(c);
+    setg(&last_, &last_, &last_ + 1);
+    return traits_type::to_int_type(last_);
+  }
+
+ private:
+  std::FILE* file_;
+  char last_ = 0;
+};
+
+}  // namespace
+
+std::istream& StandardInput() {
+  static StdioBuffer buffer(stdin);
+  static std::istream stream(&buffer);
+  return stream;
+}
+
+std::ostream& StandardError() {
+  static StdioBuffer buffer(stderr);
+  static std::ostream stream(&buffer);
+  return stream;
+}
+
+}  // namespace wrenly::headless
