@@ -5,6 +5,7 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "platform/x11/vk_keysym_table.h"
 
@@ -14,20 +15,8 @@ namespace {
 
 // Levels 0 and 1 are what a key types alone and with Shift; 2 and 3 need AltGr, which Windows
 // reports as Ctrl+Alt.
-constexpr std::int16_t kShiftOfLevel[] = {0, 1, 6, 7};
-constexpr std::size_t kLevels = std::size(kShiftOfLevel);
-
-KeySym Level(const KeyDescription& key, std::size_t level) {
-  return level < key.levels.size() ? key.levels[level] : NoSymbol;
-}
-
-bool TypesAt(const KeyDescription& key, KeySym keysym, std::size_t firstLevel,
-             std::size_t lastLevel) {
-  for (std::size_t level = firstLevel; level <= lastLevel; ++level) {
-    if (Level(key, level) == keysym) return true;
-  }
-  return false;
-}
+constexpr std::int16_t kShiftOfLevel[KeyDescription::kLevels] = {0, 1, 6, 7};
+constexpr std::size_t kLevels = KeyDescription::kLevels;
 
 // The virtual key of a letter or digit keysym; 0 for any other.
 std::uint8_t LetterOrDigitVk(KeySym keysym) {
@@ -63,11 +52,32 @@ CharKeysym KeysymOfChar(unsigned char c) {
   }
 }
 
+// Where each keysym is on the keyboard, ordered by keysym, then keycode, then level, so that
+// every search below finds the first key in keycode order without walking the whole keymap.
+struct KeysymPlace {
+  KeySym keysym;
+  std::uint16_t key;  // index into the keys in keycode order
+  std::uint8_t level;
+
+  bool operator<(const KeysymPlace& other) const {
+    return std::tie(keysym, key, level) < std::tie(other.keysym, other.key, other.level);
+  }
+};
+
 class Builder {
  public:
   explicit Builder(std::span<const KeyDescription> keys) : keys_(keys.begin(), keys.end()) {
     std::sort(keys_.begin(), keys_.end(),
               [](const auto& a, const auto& b) { return a.keycode < b.keycode; });
+    for (std::size_t key = 0; key < keys_.size(); ++key) {
+      for (std::size_t level = 0; level < kLevels; ++level) {
+        const KeySym keysym = keys_[key].levels[level];
+        if (keysym == NoSymbol) continue;
+        places_.push_back(
+            {keysym, static_cast<std::uint16_t>(key), static_cast<std::uint8_t>(level)});
+      }
+    }
+    std::sort(places_.begin(), places_.end());
   }
 
   KeymapTable::Parts Build() {
@@ -94,7 +104,7 @@ class Builder {
   void AssignLettersAndDigits() {
     for (const KeyDescription& key : keys_) {
       for (std::size_t level = 0; level < 2; ++level) {
-        const std::uint8_t vk = LetterOrDigitVk(Level(key, level));
+        const std::uint8_t vk = LetterOrDigitVk(key.levels[level]);
         if (vk != 0 && Free(vk, key)) Assign(vk, key);
       }
     }
@@ -110,22 +120,31 @@ class Builder {
   void AssignPunctuation() {
     for (const OemVk& oem : OemVks()) {
       for (const char c : oem.characters) {
-        const KeyDescription* key = FirstKey(static_cast<unsigned char>(c), 0, 1, true);
-        if (key != nullptr && Free(oem.vk, *key)) {
-          Assign(oem.vk, *key);
+        const KeysymPlace* place = FirstPlace(static_cast<unsigned char>(c), 0, 1, true);
+        if (place != nullptr && Free(oem.vk, keys_[place->key])) {
+          Assign(oem.vk, keys_[place->key]);
           break;
         }
       }
     }
   }
 
-  // The first key in keycode order that types the keysym at one of the levels; with `freeOnly`
-  // a key that is already some character's virtual key does not count.
-  const KeyDescription* FirstKey(KeySym keysym, std::size_t first, std::size_t last,
-                                 bool freeOnly) const {
-    for (const KeyDescription& key : keys_) {
-      if (freeOnly && vkOfKey_[key.keycode] != 0) continue;
-      if (TypesAt(key, keysym, first, last)) return &key;
+  std::span<const KeysymPlace> PlacesOf(KeySym keysym) const {
+    const auto [first, last] = std::equal_range(
+        places_.begin(), places_.end(), KeysymPlace{keysym, 0, 0},
+        [](const KeysymPlace& a, const KeysymPlace& b) { return a.keysym < b.keysym; });
+    return {first, last};
+  }
+
+  // The first key in keycode order that types the keysym at one of the levels, at the first
+  // such level; with `freeOnly` a key that is already some character's virtual key does not
+  // count.
+  const KeysymPlace* FirstPlace(KeySym keysym, std::size_t first, std::size_t last,
+                                bool freeOnly) const {
+    for (const KeysymPlace& place : PlacesOf(keysym)) {
+      if (place.level < first || place.level > last) continue;
+      if (freeOnly && vkOfKey_[keys_[place.key].keycode] != 0) continue;
+      return &place;
     }
     return nullptr;
   }
@@ -134,26 +153,36 @@ class Builder {
   // that has one at any level, and reports every key that has one of them alone.
   void AssignFixed() {
     for (const FixedVk& fixed : FixedVks()) {
-      const KeyDescription* sent = nullptr;
+      const KeysymPlace* sent = nullptr;
       for (std::size_t last : {std::size_t{0}, kLevels - 1}) {
         for (KeySym keysym : fixed.keysyms) {
-          if (sent == nullptr && keysym != NoSymbol) sent = FirstKey(keysym, 0, last, false);
+          if (sent == nullptr && keysym != NoSymbol) sent = FirstPlace(keysym, 0, last, false);
         }
       }
       if (sent == nullptr) continue;
-      const auto keycode = static_cast<std::uint8_t>(sent->keycode);
+      const auto keycode = static_cast<std::uint8_t>(keys_[sent->key].keycode);
       parts_.keycodeOfVk[fixed.vk] = keycode;
       if (vkOfKey_[keycode] == 0) vkOfKey_[keycode] = fixed.vk;
-      auto& state = parts_.stateKeys[fixed.vk];
-      state = {keycode};
-      for (const KeyDescription& key : keys_) {
-        for (KeySym keysym : fixed.keysyms) {
-          if (keysym != NoSymbol && Level(key, 0) == keysym && key.keycode != keycode) {
-            state.push_back(static_cast<std::uint8_t>(key.keycode));
-          }
-        }
+      parts_.stateKeys[fixed.vk] = StateKeys(fixed, keycode);
+    }
+  }
+
+  // The sent key first, then every other key that has one of the keysyms alone, in keycode
+  // order.
+  std::vector<std::uint8_t> StateKeys(const FixedVk& fixed, std::uint8_t sent) const {
+    std::vector<std::uint16_t> others;
+    for (KeySym keysym : fixed.keysyms) {
+      if (keysym == NoSymbol) continue;
+      for (const KeysymPlace& place : PlacesOf(keysym)) {
+        if (place.level == 0 && keys_[place.key].keycode != sent) others.push_back(place.key);
       }
     }
+    std::sort(others.begin(), others.end());
+    std::vector<std::uint8_t> keys{sent};
+    for (const std::uint16_t key : others) {
+      keys.push_back(static_cast<std::uint8_t>(keys_[key].keycode));
+    }
+    return keys;
   }
 
   // A character is typed by the first key, in keycode order, that has it alone or with Shift,
@@ -171,20 +200,18 @@ class Builder {
 
   bool FindTyping(const CharKeysym& wanted, std::size_t first, std::size_t last,
                   std::int16_t& answer) const {
-    for (const KeyDescription& key : keys_) {
-      const std::uint8_t vk = vkOfKey_[key.keycode];
-      if (vk == 0) continue;
-      for (std::size_t level = first; level <= last; ++level) {
-        if (Level(key, level) != wanted.keysym) continue;
-        const int shift = kShiftOfLevel[level] | wanted.extraShift;
-        answer = static_cast<std::int16_t>(shift << 8 | vk);
-        return true;
-      }
+    for (const KeysymPlace& place : PlacesOf(wanted.keysym)) {
+      const std::uint8_t vk = vkOfKey_[keys_[place.key].keycode];
+      if (vk == 0 || place.level < first || place.level > last) continue;
+      const int shift = kShiftOfLevel[place.level] | wanted.extraShift;
+      answer = static_cast<std::int16_t>(shift << 8 | vk);
+      return true;
     }
     return false;
   }
 
   std::vector<KeyDescription> keys_;
+  std::vector<KeysymPlace> places_;
   std::array<std::uint8_t, 256> vkOfKey_{};
   KeymapTable::Parts parts_;
 };

@@ -15,9 +15,11 @@ namespace wrenly::x11 {
 // One key in the keymap's current group: its keysyms by shift level (0 alone, 1 with Shift,
 // 2 with AltGr, 3 with Shift and AltGr; NoSymbol where the level types nothing).
 struct KeyDescription {
+  static constexpr std::size_t kLevels = 4;
+
   unsigned keycode = 0;  // 8 to 255
   std::string name;      // the XKB name, such as AC01; empty when unknown
-  std::vector<KeySym> levels;
+  std::array<KeySym, kLevels> levels{};
 };
 
 class KeymapTable {

@@ -8,8 +8,6 @@ namespace wrenly::x11 {
 
 namespace {
 
-constexpr int kLevelsRead = 4;
-
 // The group a key shows when the keyboard is in `group`: keys with fewer groups wrap, clamp or
 // redirect as their own setting says.
 int EffectiveGroup(XkbDescPtr desc, int keycode, int group) {
@@ -72,13 +70,15 @@ std::vector<KeyDescription> X11Keymap::Describe() const {
   std::vector<KeyDescription> keys;
   XkbDescPtr desc = desc_.get();
   if (desc == nullptr || desc->map == nullptr) return keys;
+  keys.reserve(desc->max_key_code - desc->min_key_code + 1);
   for (int keycode = desc->min_key_code; keycode <= desc->max_key_code; ++keycode) {
     if (XkbKeyNumGroups(desc, keycode) == 0) continue;
     const int group = EffectiveGroup(desc, keycode, group_);
-    const int width = std::min<int>(XkbKeyGroupWidth(desc, keycode, group), kLevelsRead);
+    const int width =
+        std::min<int>(XkbKeyGroupWidth(desc, keycode, group), KeyDescription::kLevels);
     KeyDescription key{static_cast<unsigned>(keycode), KeyName(desc, keycode), {}};
     for (int level = 0; level < width; ++level) {
-      key.levels.push_back(XkbKeySymEntry(desc, keycode, level, group));
+      key.levels[level] = XkbKeySymEntry(desc, keycode, level, group);
     }
     keys.push_back(std::move(key));
   }
