@@ -91,22 +91,22 @@ def keys_the_keyboard_lacks_send_nothing(session):
     expect(got == ["+q", "-q"], got)
 
 
-@group("typing", wm=True)
-def us_layout_types_the_shared_characters(session):
+def types_the_shared_characters(session, layout):
     text, keysyms = SAME_ON_BOTH_LAYOUTS
     got = typed(session, text, len(keysyms))
     expect(got == keysyms, got)
     got = typed(session, "@ :", 2)
-    expect(got == LAYOUT_OWN["us"], got)
+    expect(got == LAYOUT_OWN[layout], got)
+
+
+@group("typing", wm=True)
+def us_layout_types_the_shared_characters(session):
+    types_the_shared_characters(session, "us")
 
 
 @group("typing_jp", wm=True, layout="jp")
 def japanese_layout_types_the_same_characters(session):
-    text, keysyms = SAME_ON_BOTH_LAYOUTS
-    got = typed(session, text, len(keysyms))
-    expect(got == keysyms, got)
-    got = typed(session, "@ :", 2)
-    expect(got == LAYOUT_OWN["jp"], got)
+    types_the_shared_characters(session, "jp")
 
 
 @group("typing_jp", wm=True, layout="jp")

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "platform/x11/vk_keysym_table.h"
 
@@ -66,7 +67,7 @@ struct KeysymPlace {
 
 class Builder {
  public:
-  explicit Builder(std::span<const KeyDescription> keys) : keys_(keys.begin(), keys.end()) {
+  explicit Builder(std::vector<KeyDescription> keys) : keys_(std::move(keys)) {
     std::sort(keys_.begin(), keys_.end(),
               [](const auto& a, const auto& b) { return a.keycode < b.keycode; });
     for (std::size_t key = 0; key < keys_.size(); ++key) {
@@ -218,9 +219,9 @@ class Builder {
 
 }  // namespace
 
-KeymapTable KeymapTable::Build(std::span<const KeyDescription> keys) {
+KeymapTable KeymapTable::Build(std::vector<KeyDescription> keys) {
   KeymapTable table;
-  table.parts_ = Builder(keys).Build();
+  table.parts_ = Builder(std::move(keys)).Build();
   return table;
 }
 

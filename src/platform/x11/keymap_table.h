@@ -31,7 +31,7 @@ class KeymapTable {
     std::array<std::int16_t, 256> charToKey{};
   };
 
-  static KeymapTable Build(std::span<const KeyDescription> keys);
+  static KeymapTable Build(std::vector<KeyDescription> keys);
 
   // The key a virtual key sends; 0 when the keyboard has none.
   unsigned KeycodeOfVk(int vk) const { return InRange(vk) ? parts_.keycodeOfVk[vk] : 0; }
