@@ -1,4 +1,6 @@
 // Fuzzes the macro loader: any bytes as a macro file, cut into lines and preprocessed.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -6,9 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include <unistd.h>
-
 #include "platform/headless/headless_desktop.h"
+#include "platform/native_system.h"
 #include "player/core/loader.h"
 #include "player/core/player.h"
 
@@ -22,7 +23,8 @@ std::unique_ptr<wrenly::headless::HeadlessDesktop> MakeDesktop() {
   config.terminalDialogs = wrenly::headless::TerminalDialogs::Never;
   config.trace.sink = [](std::string_view) {};
   std::string error;
-  return wrenly::headless::HeadlessDesktop::Create(std::move(config), error);
+  static const auto system = wrenly::platform::MakeNativeSystem();
+  return wrenly::headless::HeadlessDesktop::Create(std::move(config), *system, error);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "platform/screen.h"
 #include "platform/session.h"
 #include "platform/system.h"
-#include "platform/windows.h"
+#include "platform/top_windows.h"
 
 namespace wrenly::platform {
 
@@ -19,7 +19,7 @@ class Desktop {
   virtual Dialogs& dialogs() = 0;
   virtual Session& session() = 0;
   virtual System& system() = 0;
-  virtual Windows& windows() = 0;
+  virtual TopWindows& windows() = 0;
   virtual Screen& screen() = 0;
 };
 

@@ -38,7 +38,7 @@ class Dialogs {
  public:
   virtual ~Dialogs() = default;
   // Texts and caption in code page 932; a carriage return breaks the line. Returns an id::.
-  virtual int MessageBox(std::string_view text, std::string_view caption, unsigned flags) = 0;
+  virtual int AskMessageBox(std::string_view text, std::string_view caption, unsigned flags) = 0;
 };
 
 }  // namespace wrenly::platform

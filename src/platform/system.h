@@ -1,13 +1,17 @@
-// Services of the operating system that every desktop shares: INI profiles, the instance lock,
-// the program folder.
+// The operating system's services, apart from any desktop: files, INI profiles, the instance lock,
+// requests to stop, local time, the date locale and the terminal. Each system has one
+// implementation (posix/ on Linux); the program makes it first and hands it to the desktop it
+// runs on, so that every desktop, the simulated one included, shares it.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/date_locale.h"
+#include "platform/date_time.h"
 
 namespace wrenly::platform {
 
@@ -30,6 +34,23 @@ class InstanceLock {
   virtual ~InstanceLock() = default;
 };
 
+// A request from outside to end the program (a termination signal, a closed console), as the
+// exit code it asks for; 0 while none has come. The system's handler writes it at any moment;
+// the driver reads it before every macro line, so a reading is one load.
+class StopRequest {
+ public:
+  int ExitCode() const { return exitCode_.load(std::memory_order_relaxed); }
+  // The first request decides the exit code; later ones change nothing. Safe in a signal handler.
+  void Request(int exitCode) {
+    int none = 0;
+    exitCode_.compare_exchange_strong(none, exitCode, std::memory_order_relaxed);
+  }
+
+ private:
+  static_assert(std::atomic<int>::is_always_lock_free, "written from a signal handler");
+  std::atomic<int> exitCode_{0};
+};
+
 struct FileContents {
   bool exists = false;  // false: no file of that name
   bool read = false;    // false with exists: the system refused it; `error` says why
@@ -49,8 +70,13 @@ class System {
   // The names and formats of dates in the user's locale.
   virtual DateLocale UserDateLocale() = 0;
   // From now on the ways the system asks a program to end (signals, a closed console) become a
-  // request to stop that Session::StopRequested reports. Called once, at program start.
+  // request to stop in stopRequest(). Called once, at program start.
   virtual void CatchStopRequests() = 0;
+  // The one request to stop of the process; the sessions of the desktops pass it on.
+  virtual const StopRequest& stopRequest() = 0;
+  virtual LocalDateTime LocalNow() = 0;
+  // Can a person answer at the terminal (standard input and standard error both terminals)?
+  virtual bool TerminalAttended() = 0;
   // Do file names match without regard to letter case here?
   virtual bool PathsIgnoreCase() = 0;
   // Is the named lock held by a living process?

@@ -60,30 +60,21 @@ class ScopedEnv {
   std::optional<std::string> old_;
 };
 
+// The module's table, found as the loader finds it.
 struct Module {
   Module() {
-    handle = dlopen(WRENLY_QT_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
+    void* handle = dlopen(WRENLY_QT_MODULE_PATH, RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) return;
-    version = Find<InterfaceVersionFn>(kInterfaceVersionSymbol);
-    message_box = Find<MessageBoxFn>(kMessageBoxSymbol);
-    process_events = Find<ProcessEventsFn>(kProcessEventsSymbol);
-    last_error = Find<LastErrorFn>(kLastErrorSymbol);
-    shutdown = Find<ShutdownFn>(kShutdownSymbol);
-  }
-  template <typename Fn>
-  Fn Find(const char* name) {
-    return reinterpret_cast<Fn>(dlsym(handle, name));
+    const auto tableOf = reinterpret_cast<ModuleTableFn>(dlsym(handle, kTableSymbol));
+    if (tableOf != nullptr) table = tableOf();
   }
   bool complete() const {
-    return version && message_box && process_events && last_error && shutdown;
+    return table != nullptr && table->version == kInterfaceVersion &&
+           table->size == sizeof(ModuleTable);
   }
+  const ModuleTable* operator->() const { return table; }
 
-  void* handle = nullptr;
-  InterfaceVersionFn version = nullptr;
-  MessageBoxFn message_box = nullptr;
-  ProcessEventsFn process_events = nullptr;
-  LastErrorFn last_error = nullptr;
-  ShutdownFn shutdown = nullptr;
+  const ModuleTable* table = nullptr;
 };
 
 class QtModuleTest : public ::testing::Test {
@@ -117,7 +108,7 @@ class QtModuleTest : public ::testing::Test {
             QCoreApplication::instance(), [act] { WhenBoxIsUp(act); }, Qt::QueuedConnection);
       });
     }
-    const int answer = module().message_box(text.c_str(), caption.c_str(), flags);
+    const int answer = module()->messageBox(text.c_str(), caption.c_str(), flags);
     if (starter.joinable()) starter.join();
     return answer;
   }
@@ -142,11 +133,11 @@ class QtModuleTest : public ::testing::Test {
 };
 
 TEST_F(QtModuleTest, SpeaksTheLoadersInterfaceAndStartsQtOnlyForABox) {
-  EXPECT_EQ(module().version(), kInterfaceVersion);
-  module().shutdown();
-  module().process_events();
+  EXPECT_EQ(module()->version, kInterfaceVersion);
+  module()->shutdown();
+  module()->processEvents();
   EXPECT_EQ(QCoreApplication::instance(), nullptr);
-  module().shutdown();
+  module()->shutdown();
 }
 
 // Qt sets the C locale from the environment at the first start in a process only, so this test
@@ -284,21 +275,21 @@ TEST_F(QtModuleTest, JapaneseTextHasGlyphs) {
 }
 
 TEST_F(QtModuleTest, AnUnreachableDisplayIsAnsweredZeroWithTheReason) {
-  module().shutdown();
+  module()->shutdown();
   const ScopedEnv platform("QT_QPA_PLATFORM", nullptr);
   const ScopedEnv display("DISPLAY", ":1999");
-  EXPECT_EQ(module().message_box("?", "t", 0), 0);
-  EXPECT_NE(std::string(module().last_error()).find(":1999"), std::string::npos)
-      << module().last_error();
+  EXPECT_EQ(module()->messageBox("?", "t", 0), 0);
+  EXPECT_NE(std::string(module()->lastError()).find(":1999"), std::string::npos)
+      << module()->lastError();
   EXPECT_EQ(QCoreApplication::instance(), nullptr);
 }
 
 TEST_F(QtModuleTest, QtStartsAgainAfterTheShutdown) {
   for (int round = 0; round < 2; ++round) {
     EXPECT_EQ(Show("?", 1, [](QMessageBox& box) { Press(box, Qt::Key_Escape); }), 2);
-    EXPECT_STREQ(module().last_error(), "");
-    module().process_events();
-    module().shutdown();
+    EXPECT_STREQ(module()->lastError(), "");
+    module()->processEvents();
+    module()->shutdown();
   }
 }
 

@@ -13,12 +13,13 @@
 #include <vector>
 
 #include "common/text/encoding.h"
+#include "platform/dialog_rules/answers.h"
 #include "platform/dialogs.h"
-#include "platform/headless/answers.h"
 #include "platform/headless/desktop_script.h"
 #include "platform/headless/headless_dialogs.h"
 #include "platform/headless/terminal_dialog.h"
 #include "platform/headless/trace.h"
+#include "test_desktop.h"
 
 namespace wrenly::headless {
 namespace {
@@ -37,14 +38,7 @@ class HeadlessDesktopTest : public ::testing::Test {
  protected:
   platform::Desktop& Start(std::string_view script = "",
                            TraceEncoding encoding = TraceEncoding::Utf8) {
-    HeadlessConfig config;
-    EXPECT_EQ(ParseDesktopScript(script, config), "");
-    config.terminalDialogs = TerminalDialogs::Never;
-    config.trace.encoding = encoding;
-    config.trace.sink = [this](std::string_view line) { lines.emplace_back(line); };
-    std::string error;
-    desktop = HeadlessDesktop::Create(std::move(config), error);
-    EXPECT_EQ(error, "");
+    desktop = test::MakeTestDesktop(lines, script, encoding);
     return *desktop;
   }
 
@@ -104,8 +98,8 @@ const std::vector<EffectCase>& EffectCases() {
       {"sleep", [](auto& d) { d.clock().Sleep(200); }, {"sleep 200"}},
       {"box with a Japanese text and a carriage return",
        [](auto& d) {
-         d.dialogs().MessageBox(Sjis("Err：不正なコマンドです : FOO\r次の行"), "Wrenly V0.74a",
-                                kSetForeground);
+         d.dialogs().AskMessageBox(Sjis("Err：不正なコマンドです : FOO\r次の行"), "Wrenly V0.74a",
+                                   kSetForeground);
        },
        {"box \"Wrenly V0.74a\" 0x10000 \"Err：不正なコマンドです : FOO\\r次の行\" -> ok"}},
   };
@@ -158,7 +152,7 @@ TEST(TraceFile, HoldsEveryLineAsSoonAsItIsWritten) {
   config.trace.file = path.string();
   config.trace.encoding = TraceEncoding::Cp932;
   std::string error;
-  auto desktop = HeadlessDesktop::Create(std::move(config), error);
+  auto desktop = HeadlessDesktop::Create(std::move(config), test::TestSystem(), error);
   ASSERT_NE(desktop, nullptr) << error;
   desktop->input().BlockInput(true);
   desktop->clock().Sleep(5);
@@ -174,7 +168,7 @@ TEST(TraceFile, ThatCannotBeCreatedIsReportedByName) {
   HeadlessConfig config;
   config.trace.file = "/nonexistent-folder/trace.txt";
   std::string error;
-  EXPECT_EQ(HeadlessDesktop::Create(std::move(config), error), nullptr);
+  EXPECT_EQ(HeadlessDesktop::Create(std::move(config), test::TestSystem(), error), nullptr);
   EXPECT_NE(error.find("/nonexistent-folder/trace.txt"), std::string::npos) << error;
 }
 
@@ -204,7 +198,7 @@ TEST_F(HeadlessDesktopTest, AnswersFromTheScriptThenWithTheFirstButton) {
   };
   for (const auto& box : boxes) {
     SCOPED_TRACE(box.flags);
-    EXPECT_EQ(dialogs.MessageBox("t", "c", box.flags), box.answer);
+    EXPECT_EQ(dialogs.AskMessageBox("t", "c", box.flags), box.answer);
   }
   EXPECT_EQ(lines[0], R"(box "c" 0x4 "t" -> no)");
   EXPECT_EQ(lines[8], R"(box "c" 0x23 "t" -> yes)");
@@ -217,10 +211,10 @@ TEST(HeadlessDialogsAnswers, ThatDoNotFitTheBoxGiveTheFirstButtonAndANotice) {
       {TraceEncoding::Utf8, "", [&lines](std::string_view line) { lines.emplace_back(line); }},
       error);
   std::string notices;
-  HeadlessDialogs dialogs(*trace, {id::kNo, id::kYes}, TerminalDialogs::Never,
+  HeadlessDialogs dialogs(*trace, {id::kNo, id::kYes}, false,
                           [&notices](std::string_view notice) { notices += notice; });
-  EXPECT_EQ(dialogs.MessageBox(Sjis("マクロを中断します"), "c", mb::kOk), id::kOk);
-  EXPECT_EQ(dialogs.MessageBox("q", "c", mb::kYesNo), id::kYes);  // the next answer is not lost
+  EXPECT_EQ(dialogs.AskMessageBox(Sjis("マクロを中断します"), "c", mb::kOk), id::kOk);
+  EXPECT_EQ(dialogs.AskMessageBox("q", "c", mb::kYesNo), id::kYes);  // the next answer is not lost
   EXPECT_EQ(lines[0], R"(box "c" 0x0 "マクロを中断します" -> ok)");
   EXPECT_EQ(notices,
             "headless desktop: the scripted answer \"no\" is not a button of the box "
@@ -229,12 +223,13 @@ TEST(HeadlessDialogsAnswers, ThatDoNotFitTheBoxGiveTheFirstButtonAndANotice) {
 
 TEST(AnswerList, ReadsNamesInAnyCaseAndRejectsTheWholeListOnABadName) {
   std::vector<int> answers;
-  EXPECT_EQ(ParseAnswerList("Yes,no,OK", answers), "");
+  EXPECT_EQ(dialog_rules::ParseAnswerList("Yes,no,OK", answers), "");
   EXPECT_EQ(answers, (std::vector<int>{id::kYes, id::kNo, id::kOk}));
-  EXPECT_NE(ParseAnswerList("yes,maybe", answers).find("\"maybe\""), std::string::npos);
-  EXPECT_NE(ParseAnswerList("yes,", answers), "");
+  EXPECT_NE(dialog_rules::ParseAnswerList("yes,maybe", answers).find("\"maybe\""),
+            std::string::npos);
+  EXPECT_NE(dialog_rules::ParseAnswerList("yes,", answers), "");
   EXPECT_EQ(answers.size(), 3u);
-  EXPECT_EQ(ParseAnswerList("", answers), "");
+  EXPECT_EQ(dialog_rules::ParseAnswerList("", answers), "");
 }
 
 struct TerminalCase {
@@ -420,7 +415,7 @@ TEST(VirtualTime, CrossesLeapDaysAndWrapsTheMillisecondCount) {
   HeadlessConfig config;
   config.trace.sink = [](std::string_view) {};
   std::string error;
-  auto desktop = HeadlessDesktop::Create(std::move(config), error);
+  auto desktop = HeadlessDesktop::Create(std::move(config), test::TestSystem(), error);
   desktop->clock().Sleep(0xFFFFFFFFu);
   desktop->clock().Sleep(11);
   EXPECT_EQ(desktop->clock().Milliseconds(), 10u);
@@ -519,7 +514,7 @@ TEST(HeadlessDesktopCreate, RefusesAnUnknownLayout) {
   HeadlessConfig config;
   config.layout = "dvorak";
   std::string error;
-  EXPECT_EQ(HeadlessDesktop::Create(std::move(config), error), nullptr);
+  EXPECT_EQ(HeadlessDesktop::Create(std::move(config), test::TestSystem(), error), nullptr);
   EXPECT_EQ(error, "unknown keyboard layout \"dvorak\" (us, jp)");
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "common/text/encoding.h"
-#include "platform/headless/desktop_script.h"
 #include "platform/headless/headless_desktop.h"
+#include "test_desktop.h"
 
 namespace wrenly::headless {
 namespace {
@@ -18,13 +18,7 @@ using text::Sjis;
 class HeadlessWindowsTest : public ::testing::Test {
  protected:
   platform::Desktop& Start(std::string_view script) {
-    HeadlessConfig config;
-    EXPECT_EQ(ParseDesktopScript(script, config), "");
-    config.terminalDialogs = TerminalDialogs::Never;
-    config.trace.sink = [this](std::string_view line) { lines.emplace_back(line); };
-    std::string error;
-    desktop = HeadlessDesktop::Create(std::move(config), error);
-    EXPECT_EQ(error, "");
+    desktop = test::MakeTestDesktop(lines, script);
     return *desktop;
   }
 
@@ -37,7 +31,7 @@ constexpr std::string_view kTwoWindows =
     "window Calc 100 100 50 50\n";
 
 TEST_F(HeadlessWindowsTest, TitlesKeepTheirBlanksAndBecomeCodePage932) {
-  platform::Windows& windows = Start(kTwoWindows).windows();
+  platform::TopWindows& windows = Start(kTwoWindows).windows();
   const platform::WindowId front = windows.Foreground();
   EXPECT_EQ(windows.Title(front), Sjis("メモ帳 - 無題"));
   EXPECT_EQ(windows.FindByTitle(Sjis("メモ帳 - 無題")), front);
@@ -47,7 +41,7 @@ TEST_F(HeadlessWindowsTest, TitlesKeepTheirBlanksAndBecomeCodePage932) {
 }
 
 TEST_F(HeadlessWindowsTest, RectanglesAndTheWindowUnderAPointFollowTheFrontToBackOrder) {
-  platform::Windows& windows = Start(kTwoWindows).windows();
+  platform::TopWindows& windows = Start(kTwoWindows).windows();
   const platform::WindowId memo = windows.FindByTitle(Sjis("メモ帳 - 無題"));
   const platform::WindowId calc = windows.FindByTitle("Calc");
   const auto rect = windows.WindowRect(memo);
@@ -69,7 +63,7 @@ TEST_F(HeadlessWindowsTest, RectanglesAndTheWindowUnderAPointFollowTheFrontToBac
 }
 
 TEST_F(HeadlessWindowsTest, WithoutWindowsThereIsNoForegroundWindow) {
-  platform::Windows& windows = Start("").windows();
+  platform::TopWindows& windows = Start("").windows();
   EXPECT_EQ(windows.Foreground(), kNoWindow);
   EXPECT_EQ(windows.WindowAt({0, 0}), kNoWindow);
 }

@@ -9,20 +9,15 @@
 #include "platform/headless/headless_desktop.h"
 #include "player/core/player.h"
 #include "temp_folder.h"
+#include "test_desktop.h"
 
 namespace wrenly::core {
 namespace {
 
 class LoaderTest : public ::testing::Test {
  protected:
-  LoaderTest() {
-    headless::HeadlessConfig config;
-    config.terminalDialogs = headless::TerminalDialogs::Never;
-    config.trace.sink = [this](std::string_view line) { trace.emplace_back(line); };
-    std::string error;
-    desktop = headless::HeadlessDesktop::Create(std::move(config), error);
-    player = std::make_unique<Player>(*desktop);
-  }
+  LoaderTest()
+      : desktop(test::MakeTestDesktop(trace)), player(std::make_unique<Player>(*desktop)) {}
 
   std::vector<std::string> Program() const {
     std::vector<std::string> lines;

@@ -26,7 +26,7 @@ struct Box {
 
 class RecordingDialogs : public platform::Dialogs {
  public:
-  int MessageBox(std::string_view text, std::string_view caption, unsigned flags) override {
+  int AskMessageBox(std::string_view text, std::string_view caption, unsigned flags) override {
     boxes.push_back({std::string(text), std::string(caption), flags});
     return platform::id::kOk;
   }

@@ -13,17 +13,17 @@ namespace {
 TEST(StopSignalsDeathTest, RecordTheFirstSignalAsTheExitCodeToEndWith) {
   EXPECT_EXIT(
       {
-        if (StopSignalExitCode() != 0) std::_Exit(1);
+        if (SignalStopRequest().ExitCode() != 0) std::_Exit(1);
         CatchStopSignals();
         raise(SIGTERM);
-        std::_Exit(StopSignalExitCode());
+        std::_Exit(SignalStopRequest().ExitCode());
       },
       ::testing::ExitedWithCode(143), "");
   EXPECT_EXIT(
       {
         CatchStopSignals();
         raise(SIGINT);
-        std::_Exit(StopSignalExitCode());
+        std::_Exit(SignalStopRequest().ExitCode());
       },
       ::testing::ExitedWithCode(130), "");
 }
@@ -45,7 +45,7 @@ TEST(StopSignalsDeathTest, ASignalIgnoredFromTheStartStaysIgnored) {
         signal(SIGHUP, SIG_IGN);
         CatchStopSignals();
         raise(SIGHUP);
-        std::_Exit(StopSignalExitCode());
+        std::_Exit(SignalStopRequest().ExitCode());
       },
       ::testing::ExitedWithCode(0), "");
 }

@@ -14,7 +14,7 @@
 
 #include "common/text/encoding.h"
 #include "common/text/letter_case.h"
-#include "platform/headless/answers.h"
+#include "platform/dialog_rules/answers.h"
 #include "platform/headless/virtual_clock.h"
 
 namespace wrenly::headless {
@@ -176,7 +176,7 @@ std::string Signal(const Words& words, HeadlessConfig& config) {
 
 std::string Answer(const Words& words, HeadlessConfig& config) {
   for (std::size_t i = 1; i < words.size(); ++i) {
-    const auto answer = ParseAnswer(words[i]);
+    const auto answer = dialog_rules::ParseAnswer(words[i]);
     if (!answer) {
       return "\"" + std::string(words[i]) +
              "\" is no answer (ok, cancel, abort, retry, ignore, yes, no)";

@@ -6,6 +6,7 @@
 namespace wrenly::headless {
 
 std::unique_ptr<HeadlessDesktop> HeadlessDesktop::Create(HeadlessConfig config,
+                                                         platform::System& system,
                                                          std::string& error) {
   auto layout = MakeKeyboardLayout(config.layout);
   if (!layout) {
@@ -15,18 +16,21 @@ std::unique_ptr<HeadlessDesktop> HeadlessDesktop::Create(HeadlessConfig config,
   auto trace = Trace::Open(std::move(config.trace), error);
   if (!trace) return nullptr;
   return std::unique_ptr<HeadlessDesktop>(
-      new HeadlessDesktop(std::move(config), std::move(trace), std::move(layout)));
+      new HeadlessDesktop(std::move(config), system, std::move(trace), std::move(layout)));
 }
 
-HeadlessDesktop::HeadlessDesktop(HeadlessConfig config, std::unique_ptr<Trace> trace,
+HeadlessDesktop::HeadlessDesktop(HeadlessConfig config, platform::System& system,
+                                 std::unique_ptr<Trace> trace,
                                  std::unique_ptr<platform::KeyboardLayout> layout)
-    : trace_(std::move(trace)),
+    : system_(system),
+      trace_(std::move(trace)),
       input_(*trace_, std::move(layout), config.screen, config.pointer),
       keys_(input_, config.keys),
-      clock_(*trace_, keys_, config.clockStart),
-      session_(keys_, clock_, config.stop),
-      dialogs_(*trace_, std::move(config.answers), config.terminalDialogs,
-               NoticesOnStandardError()),
+      clock_(*trace_, keys_, config.clockStart ? *config.clockStart : system.LocalNow()),
+      session_(keys_, clock_, system.stopRequest(), config.stop),
+      dialogs_(*trace_, std::move(config.answers),
+               config.terminalDialogs == TerminalDialogs::WhenAttended && system.TerminalAttended(),
+               dialog_rules::NoticesOnStandardError()),
       windows_(*trace_, std::move(config.windows)),
       screen_(config.screen) {
   keys_.ApplyTime(0);

@@ -14,28 +14,30 @@
 #include "platform/headless/key_schedule.h"
 #include "platform/headless/trace.h"
 #include "platform/headless/virtual_clock.h"
-#include "platform/posix/posix_system.h"
 
 namespace wrenly::headless {
 
 class HeadlessDesktop : public platform::Desktop {
  public:
-  // nullptr with `error` set when the trace file cannot be created or the keyboard layout is
-  // unknown. Keys scripted for virtual time 0 are down from the start.
-  static std::unique_ptr<HeadlessDesktop> Create(HeadlessConfig config, std::string& error);
+  // A desktop that shares the operating-system layer `system`, which must outlive it. nullptr
+  // with `error` set when the trace file cannot be created or the keyboard layout is unknown.
+  // Keys scripted for virtual time 0 are down from the start.
+  static std::unique_ptr<HeadlessDesktop> Create(HeadlessConfig config, platform::System& system,
+                                                 std::string& error);
 
   platform::Clock& clock() override { return clock_; }
   platform::Input& input() override { return input_; }
   platform::Dialogs& dialogs() override { return dialogs_; }
   platform::Session& session() override { return session_; }
   platform::System& system() override { return system_; }
-  platform::Windows& windows() override { return windows_; }
+  platform::TopWindows& windows() override { return windows_; }
   platform::Screen& screen() override { return screen_; }
 
  private:
-  HeadlessDesktop(HeadlessConfig config, std::unique_ptr<Trace> trace,
+  HeadlessDesktop(HeadlessConfig config, platform::System& system, std::unique_ptr<Trace> trace,
                   std::unique_ptr<platform::KeyboardLayout> layout);
 
+  platform::System& system_;
   std::unique_ptr<Trace> trace_;
   HeadlessInput input_;
   KeySchedule keys_;
@@ -44,7 +46,6 @@ class HeadlessDesktop : public platform::Desktop {
   HeadlessDialogs dialogs_;
   HeadlessWindows windows_;
   HeadlessScreen screen_;
-  platform::posix::PosixSystem system_;
 };
 
 }  // namespace wrenly::headless

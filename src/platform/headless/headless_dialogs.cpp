@@ -5,11 +5,14 @@
 #include <string>
 #include <utility>
 
-#include "platform/headless/answers.h"
+#include "platform/dialog_rules/answers.h"
 #include "platform/headless/standard_streams.h"
 #include "platform/headless/terminal_dialog.h"
 
 namespace wrenly::headless {
+
+using dialog_rules::AnswerName, dialog_rules::BoxButtons, dialog_rules::BoxOffers,
+    dialog_rules::DefaultAnswer;
 
 namespace {
 
@@ -21,14 +24,15 @@ std::string Hex(unsigned value) {
 
 }  // namespace
 
-HeadlessDialogs::HeadlessDialogs(Trace& trace, std::vector<int> answers, TerminalDialogs terminal,
-                                 Notices notices)
+HeadlessDialogs::HeadlessDialogs(Trace& trace, std::vector<int> answers, bool terminal,
+                                 dialog_rules::Notices notices)
     : trace_(trace),
       answers_(std::move(answers)),
-      terminal_(terminal == TerminalDialogs::WhenAttended && TerminalAttended()),
+      terminal_(terminal),
       notices_(std::move(notices)) {}
 
-int HeadlessDialogs::MessageBox(std::string_view text, std::string_view caption, unsigned flags) {
+int HeadlessDialogs::AskMessageBox(std::string_view text, std::string_view caption,
+                                   unsigned flags) {
   const int answer = Answer(text, caption, flags);
   trace_.Write("box " + trace_.Quote(caption) + " " + Hex(flags) + " " + trace_.Quote(text) +
                " -> " + std::string(AnswerName(answer)));

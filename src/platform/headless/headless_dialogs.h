@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dialog_rules/notices.h"
 #include "platform/dialogs.h"
-#include "platform/headless/notices.h"
 #include "platform/headless/trace.h"
 
 namespace wrenly::headless {
@@ -17,11 +17,12 @@ enum class TerminalDialogs { WhenAttended, Never };
 
 class HeadlessDialogs : public platform::Dialogs {
  public:
+  // `terminal`: a person at the terminal answers the boxes that no scripted answer covers.
   // `notices` receives the notice about a scripted answer that does not fit its box.
-  HeadlessDialogs(Trace& trace, std::vector<int> answers, TerminalDialogs terminal,
-                  Notices notices);
+  HeadlessDialogs(Trace& trace, std::vector<int> answers, bool terminal,
+                  dialog_rules::Notices notices);
 
-  int MessageBox(std::string_view text, std::string_view caption, unsigned flags) override;
+  int AskMessageBox(std::string_view text, std::string_view caption, unsigned flags) override;
 
  private:
   int Answer(std::string_view text, std::string_view caption, unsigned flags);
@@ -30,7 +31,7 @@ class HeadlessDialogs : public platform::Dialogs {
   std::vector<int> answers_;
   std::size_t nextAnswer_ = 0;
   bool terminal_;
-  Notices notices_;
+  dialog_rules::Notices notices_;
 };
 
 }  // namespace wrenly::headless

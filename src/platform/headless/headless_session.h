@@ -1,5 +1,5 @@
 // The headless desktop's session: counts the driver's turns, lets scripted keys happen, and
-// passes on requests to stop, the scripted one and real signals.
+// passes on requests to stop, the scripted one and the real one of the operating system.
 #pragma once
 
 #include <cstdint>
@@ -7,8 +7,8 @@
 
 #include "platform/headless/key_schedule.h"
 #include "platform/headless/virtual_clock.h"
-#include "platform/posix/stop_signals.h"
 #include "platform/session.h"
+#include "platform/system.h"
 
 namespace wrenly::headless {
 
@@ -19,17 +19,23 @@ struct ScheduledStop {
   std::uint64_t at = 0;
 };
 
-class HeadlessSession : public platform::Session {
+class HeadlessSession final : public platform::Session {
  public:
-  HeadlessSession(KeySchedule& keys, VirtualClock& clock, std::optional<ScheduledStop> stop)
-      : keys_(keys), clock_(clock), stop_(stop) {}
+  HeadlessSession(KeySchedule& keys, VirtualClock& clock, const platform::StopRequest& request,
+                  std::optional<ScheduledStop> stop)
+      : keys_(keys), clock_(clock), request_(request), stop_(stop) {}
 
   // One driver turn: the keys scripted for this turn. Keys scripted for a virtual time need no
   // check here: time moves only in a sleep, which applies them.
   void ProcessMessages() override { keys_.ApplyTurn(++turns_); }
-  // A real signal caught by the process, or the scripted stop once its moment has come.
+  // The only event of the headless desktop is a request to stop.
+  platform::Event PollEvent() override {
+    if (const int exitCode = StopRequested()) return {platform::EventKind::Stop, exitCode};
+    return {};
+  }
+  // A real request caught by the process, or the scripted stop once its moment has come.
   int StopRequested() override {
-    if (const int exitCode = platform::posix::StopSignalExitCode()) return exitCode;
+    if (const int exitCode = request_.ExitCode()) return exitCode;
     return stop_ ? ScriptedStop() : 0;
   }
 
@@ -38,6 +44,7 @@ class HeadlessSession : public platform::Session {
 
   KeySchedule& keys_;
   VirtualClock& clock_;
+  const platform::StopRequest& request_;
   std::optional<ScheduledStop> stop_;
   std::uint64_t turns_ = 0;
 };

@@ -9,7 +9,7 @@
 #include "platform/headless/headless_input.h"
 #include "platform/headless/trace.h"
 #include "platform/screen.h"
-#include "platform/windows.h"
+#include "platform/top_windows.h"
 
 namespace wrenly::headless {
 
@@ -19,7 +19,7 @@ struct HeadlessWindow {
 };
 
 // The windows in front-to-back order; the front one is the foreground window.
-class HeadlessWindows : public platform::Windows {
+class HeadlessWindows : public platform::TopWindows {
  public:
   HeadlessWindows(Trace& trace, std::vector<HeadlessWindow> windows);
 

@@ -7,9 +7,6 @@
 
 namespace wrenly::headless {
 
-// Someone can answer: standard input and standard error are both terminals.
-bool TerminalAttended();
-
 // Shows the box (caption, text as UTF-8, buttons) on `out` and reads lines from `in` until one
 // names a button, by its name or its first letter in any letter case. An empty line or the end
 // of the input picks the box's first button, as Enter would. Returns an id:: answer.

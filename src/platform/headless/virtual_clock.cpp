@@ -4,8 +4,6 @@
 #include <chrono>
 #include <string>
 
-#include "platform/posix/local_time.h"
-
 namespace wrenly::headless {
 
 namespace chrono = std::chrono;
@@ -30,9 +28,8 @@ platform::LocalDateTime AddMilliseconds(const platform::LocalDateTime& t, std::u
   return out;
 }
 
-VirtualClock::VirtualClock(Trace& trace, KeySchedule& keys,
-                           std::optional<platform::LocalDateTime> start)
-    : trace_(trace), keys_(keys), start_(start ? *start : platform::posix::LocalNow()) {}
+VirtualClock::VirtualClock(Trace& trace, KeySchedule& keys, platform::LocalDateTime start)
+    : trace_(trace), keys_(keys), start_(start) {}
 
 void VirtualClock::Sleep(std::uint32_t ms) {
   trace_.Write("sleep " + std::to_string(ms));

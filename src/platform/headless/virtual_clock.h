@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "platform/clock.h"
 #include "platform/headless/key_schedule.h"
@@ -12,8 +11,8 @@ namespace wrenly::headless {
 
 class VirtualClock : public platform::Clock {
  public:
-  // `start` is the local date and time at virtual time 0; when absent, the real one now.
-  VirtualClock(Trace& trace, KeySchedule& keys, std::optional<platform::LocalDateTime> start);
+  // `start` is the local date and time at virtual time 0.
+  VirtualClock(Trace& trace, KeySchedule& keys, platform::LocalDateTime start);
 
   std::uint32_t Milliseconds() override { return static_cast<std::uint32_t>(elapsed_); }
   // Traced; keys scripted for a moment within the sleep go down (or up) by its end.

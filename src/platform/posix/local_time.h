@@ -1,7 +1,7 @@
 // The local date and time of the system clock.
 #pragma once
 
-#include "platform/clock.h"
+#include "platform/date_time.h"
 
 namespace wrenly::platform::posix {
 

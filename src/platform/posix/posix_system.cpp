@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include "common/text/sjis.h"
+#include "platform/native_system.h"
 #include "platform/posix/date_locale_posix.h"
 #include "platform/posix/instance_lock_posix.h"
+#include "platform/posix/local_time.h"
 #include "platform/posix/posix_files.h"
 #include "platform/posix/stop_signals.h"
 
@@ -47,6 +49,14 @@ DateLocale PosixSystem::UserDateLocale() { return ReadDateLocaleFromEnvironment(
 
 void PosixSystem::CatchStopRequests() { CatchStopSignals(); }
 
+const StopRequest& PosixSystem::stopRequest() { return SignalStopRequest(); }
+
+LocalDateTime PosixSystem::LocalNow() { return posix::LocalNow(); }
+
+bool PosixSystem::TerminalAttended() {
+  return isatty(STDIN_FILENO) == 1 && isatty(STDERR_FILENO) == 1;
+}
+
 bool PosixSystem::LockHeld(std::string_view name) { return LockFileHeld(name); }
 
 std::unique_ptr<InstanceLock> PosixSystem::TakeLock(std::string_view name) {
@@ -54,3 +64,9 @@ std::unique_ptr<InstanceLock> PosixSystem::TakeLock(std::string_view name) {
 }
 
 }  // namespace wrenly::platform::posix
+
+namespace wrenly::platform {
+
+std::unique_ptr<System> MakeNativeSystem() { return std::make_unique<posix::PosixSystem>(); }
+
+}  // namespace wrenly::platform

@@ -1,4 +1,5 @@
-// The system services on POSIX: INI profiles, whole files, the program folder, the instance lock.
+// The operating-system layer on POSIX: INI profiles, whole files, the program folder, the instance
+// lock, stop signals, local time and the terminal.
 #pragma once
 
 #include "platform/posix/ini_profile.h"
@@ -19,6 +20,9 @@ class PosixSystem : public System {
   // Linux file systems tell letter cases apart.
   DateLocale UserDateLocale() override;
   void CatchStopRequests() override;
+  const StopRequest& stopRequest() override;
+  LocalDateTime LocalNow() override;
+  bool TerminalAttended() override;
   bool PathsIgnoreCase() override { return false; }
   bool LockHeld(std::string_view name) override;
   std::unique_ptr<InstanceLock> TakeLock(std::string_view name) override;

@@ -1,4 +1,4 @@
-// The stop-signal handler: one flag, set in signal context, read by the main loop.
+// The stop-signal handler: one request, set in signal context, read by the main loop.
 #include "platform/posix/stop_signals.h"
 
 #include <signal.h>
@@ -7,16 +7,16 @@
 
 namespace wrenly::platform::posix {
 
-volatile std::sig_atomic_t caughtStopSignal = 0;
-
 namespace {
 
+StopRequest signalStopRequest;
+
 // Later signals find the default action again (SA_RESETHAND).
-void RecordSignal(int signal) {
-  if (caughtStopSignal == 0) caughtStopSignal = signal;
-}
+void RecordSignal(int signal) { signalStopRequest.Request(128 + signal); }
 
 }  // namespace
+
+StopRequest& SignalStopRequest() { return signalStopRequest; }
 
 void CatchStopSignals() {
   struct sigaction action = {};

@@ -1,26 +1,19 @@
-// Termination signals turned into a request to stop that the player's main loop honours.
+// Termination signals turned into the process's request to stop, which the player honours.
 #pragma once
 
-#include <csignal>
+#include "platform/system.h"
 
 namespace wrenly::platform::posix {
 
-// Catches SIGINT, SIGTERM and SIGHUP. The handler only records the signal; the driver and the
-// long waits see it through Session::StopRequested and end through the one shutdown path, which
-// releases held keys and buttons. Blocking calls are not restarted after the signal, so a
-// sleep or a terminal read ends at once. A second signal takes its default action, so a player
-// that cannot stop can still be ended. A signal that is ignored (nohup) stays ignored. Call once,
-// at program start.
+// The process's one request to stop: signal handlers are process-wide, and so is what they record.
+StopRequest& SignalStopRequest();
+
+// Catches SIGINT, SIGTERM and SIGHUP. The handler only records 128 + the signal's number in
+// SignalStopRequest(); the driver and the long waits see it through Session::StopRequested and
+// end through the one shutdown path, which releases held keys and buttons. Blocking calls are not
+// restarted after the signal, so a sleep or a terminal read ends at once. A second signal takes
+// its default action, so a player that cannot stop can still be ended. A signal that is ignored
+// (nohup) stays ignored. Call once, at program start.
 void CatchStopSignals();
-
-// The first signal caught, 0 before; written only by the handler.
-extern volatile std::sig_atomic_t caughtStopSignal;
-
-// The exit code the caught signal asks for (128 + its number), or 0 while none has come. Read
-// before every macro line, so it stays one load.
-inline int StopSignalExitCode() {
-  const int signal = caughtStopSignal;
-  return signal == 0 ? 0 : 128 + signal;
-}
 
 }  // namespace wrenly::platform::posix

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/dialog_rules/answers.h"
 #include "platform/dialogs.h"
-#include "platform/headless/answers.h"
 
 namespace wrenly::qt {
 
@@ -41,9 +41,9 @@ BoxIcon IconOf(unsigned flags) {
 }  // namespace
 
 BoxStyle StyleOf(unsigned flags) {
-  const std::span<const int> buttons = headless::BoxButtons(flags);
+  const std::span<const int> buttons = dialog_rules::BoxButtons(flags);
   return {.buttons = buttons,
-          .default_answer = headless::EnterAnswer(flags),
+          .default_answer = dialog_rules::EnterAnswer(flags),
           .escape_answer = EscapeAnswer(buttons),
           .icon = IconOf(flags),
           .on_top = (flags & (mb::kSetForeground | mb::kTopmost)) != 0,

@@ -1,57 +1,39 @@
-// Loading the Qt dialogs module with dlopen and binding its C entry points.
+// Loading the Qt dialogs module with dlopen and checking its table of entry points.
 #include "platform/x11/qt_module_loader.h"
 
 #include <dlfcn.h>
 
 namespace wrenly::x11 {
 
-namespace {
-
-template <typename Fn>
-Fn Symbol(void* module, const char* name) {
-  return reinterpret_cast<Fn>(dlsym(module, name));
-}
-
-}  // namespace
-
 QtModuleLoader::~QtModuleLoader() {
-  if (shutdown_ != nullptr) shutdown_();
+  if (table_ != nullptr) table_->shutdown();
 }
 
-bool QtModuleLoader::Load() {
-  if (tried_) return loaded();
+const qt::ModuleTable* QtModuleLoader::Load() {
+  if (tried_) return table_;
   tried_ = true;
   const std::string path = programFolder_ + qt::kModuleFileName;
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (module == nullptr) {
     const char* error = dlerror();
     why_ = error != nullptr ? error : "cannot load " + path;
-    return false;
+    return nullptr;
   }
-  if (!Bind(module)) {
-    // Never closed: a module that has started Qt's libraries cannot be unloaded, and one that
-    // has not costs nothing while it stays.
-    messageBox_ = nullptr;
-    processEvents_ = nullptr;
-    shutdown_ = nullptr;
-    return false;
-  }
-  return true;
+  // Never closed: a module that has started Qt's libraries cannot be unloaded, and one that has
+  // not costs nothing while it stays.
+  table_ = Bind(module);
+  return table_;
 }
 
-bool QtModuleLoader::Bind(void* module) {
-  const auto version = Symbol<qt::InterfaceVersionFn>(module, qt::kInterfaceVersionSymbol);
-  if (version == nullptr || version() != qt::kInterfaceVersion) {
+const qt::ModuleTable* QtModuleLoader::Bind(void* module) {
+  const auto tableOf = reinterpret_cast<qt::ModuleTableFn>(dlsym(module, qt::kTableSymbol));
+  const qt::ModuleTable* table = tableOf != nullptr ? tableOf() : nullptr;
+  if (table == nullptr || table->version != qt::kInterfaceVersion ||
+      table->size != sizeof(qt::ModuleTable)) {
     why_ = programFolder_ + qt::kModuleFileName + " belongs to another build of the player";
-    return false;
+    return nullptr;
   }
-  messageBox_ = Symbol<qt::MessageBoxFn>(module, qt::kMessageBoxSymbol);
-  processEvents_ = Symbol<qt::ProcessEventsFn>(module, qt::kProcessEventsSymbol);
-  lastError_ = Symbol<qt::LastErrorFn>(module, qt::kLastErrorSymbol);
-  shutdown_ = Symbol<qt::ShutdownFn>(module, qt::kShutdownSymbol);
-  if (messageBox_ && processEvents_ && lastError_ && shutdown_) return true;
-  why_ = programFolder_ + qt::kModuleFileName + " lacks an entry point of the dialogs";
-  return false;
+  return table;
 }
 
 }  // namespace wrenly::x11

@@ -17,32 +17,23 @@ class QtModuleLoader {
   QtModuleLoader(const QtModuleLoader&) = delete;
   QtModuleLoader& operator=(const QtModuleLoader&) = delete;
 
-  // Loads the module at the first call; false when it cannot be loaded (why() says why). A
-  // module that failed to load is not tried again.
-  bool Load();
-  bool loaded() const { return messageBox_ != nullptr; }
+  // Loads the module at the first call and gives its table; nullptr when it cannot be loaded
+  // (why() says why). A module that failed to load is not tried again.
+  const qt::ModuleTable* Load();
   const std::string& why() const { return why_; }
 
-  // Only once loaded.
-  int MessageBox(const char* text, const char* caption, unsigned flags) const {
-    return messageBox_(text, caption, flags);
-  }
-  const char* LastError() const { return lastError_(); }
   // Nothing before the module is loaded.
   void ProcessEvents() const {
-    if (processEvents_ != nullptr) processEvents_();
+    if (table_ != nullptr) table_->processEvents();
   }
 
  private:
-  bool Bind(void* module);
+  const qt::ModuleTable* Bind(void* module);
 
   std::string programFolder_;
   bool tried_ = false;
   std::string why_;
-  qt::MessageBoxFn messageBox_ = nullptr;
-  qt::ProcessEventsFn processEvents_ = nullptr;
-  qt::LastErrorFn lastError_ = nullptr;
-  qt::ShutdownFn shutdown_ = nullptr;
+  const qt::ModuleTable* table_ = nullptr;
 };
 
 }  // namespace wrenly::x11

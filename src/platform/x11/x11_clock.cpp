@@ -1,13 +1,11 @@
-// The clock: CLOCK_MONOTONIC for ticks and waits, the C library's local time for dates.
+// The clock: CLOCK_MONOTONIC for ticks and waits, the operating-system layer's local time for
+// dates.
 #include "platform/x11/x11_clock.h"
 
 #include <time.h>
 
 #include <algorithm>
 #include <cerrno>
-
-#include "platform/posix/local_time.h"
-#include "platform/posix/stop_signals.h"
 
 namespace wrenly::x11 {
 
@@ -32,7 +30,7 @@ std::uint32_t X11Clock::Milliseconds() {
 void X11Clock::Sleep(std::uint32_t ms) {
   display_.Flush();
   const long long end = MonotonicNs() + ms * 1'000'000LL;
-  while (platform::posix::StopSignalExitCode() == 0 && !display_.lost()) {
+  while (system_.stopRequest().ExitCode() == 0 && !display_.lost()) {
     const long long left = end - MonotonicNs();
     if (left <= 0) return;
     const long long slice = std::min<long long>(left, kSliceMs * 1'000'000LL);
@@ -42,6 +40,6 @@ void X11Clock::Sleep(std::uint32_t ms) {
   }
 }
 
-platform::LocalDateTime X11Clock::Now() { return platform::posix::LocalNow(); }
+platform::LocalDateTime X11Clock::Now() { return system_.LocalNow(); }
 
 }  // namespace wrenly::x11

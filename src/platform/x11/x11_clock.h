@@ -3,13 +3,14 @@
 #pragma once
 
 #include "platform/clock.h"
+#include "platform/system.h"
 #include "platform/x11/x11_display.h"
 
 namespace wrenly::x11 {
 
 class X11Clock : public platform::Clock {
  public:
-  explicit X11Clock(X11Display& display) : display_(display) {}
+  X11Clock(X11Display& display, platform::System& system) : display_(display), system_(system) {}
 
   // Milliseconds of the monotonic clock, which counts from the system's start.
   std::uint32_t Milliseconds() override;
@@ -20,6 +21,7 @@ class X11Clock : public platform::Clock {
 
  private:
   X11Display& display_;
+  platform::System& system_;
 };
 
 }  // namespace wrenly::x11

@@ -1,10 +1,11 @@
 // Opening the X11 desktop.
 #include "platform/x11/x11_desktop.h"
 
+#include <cstdlib>
 #include <utility>
 
-#include "platform/headless/notices.h"
-#include "platform/x11_desktop.h"
+#include "platform/dialog_rules/notices.h"
+#include "platform/native_desktop.h"
 
 namespace wrenly::x11 {
 
@@ -19,17 +20,18 @@ X11Display& WithEvents(X11Display& display) {
 
 }  // namespace
 
-X11Desktop::X11Desktop(std::unique_ptr<X11Display> display)
-    : display_(std::move(display)),
+X11Desktop::X11Desktop(std::unique_ptr<X11Display> display, platform::System& system)
+    : system_(system),
+      display_(std::move(display)),
       keymap_(WithEvents(*display_)),
       keys_(*display_),
       events_(*display_, keys_, keymap_),
       blocker_(*display_, system_.ProgramFolder()),
       input_(*display_, keymap_, keys_, events_, blocker_),
-      clock_(*display_),
+      clock_(*display_, system_),
       qt_(system_.ProgramFolder()),
-      dialogs_(*display_, qt_, headless::NoticesOnStandardError()),
-      session_(*display_, events_, qt_),
+      dialogs_(*display_, qt_, dialog_rules::NoticesOnStandardError()),
+      session_(*display_, events_, qt_, system_.stopRequest()),
       windows_(*display_, clock_),
       screen_(*display_) {}
 
@@ -37,10 +39,16 @@ X11Desktop::X11Desktop(std::unique_ptr<X11Display> display)
 
 namespace wrenly::platform {
 
-std::unique_ptr<Desktop> OpenX11Desktop(std::string& why) {
-  auto display = x11::X11Display::Open(why);
-  if (!display) return nullptr;
-  return std::make_unique<x11::X11Desktop>(std::move(display));
+// A display that was named but cannot be reached is worth a word; none named is the plain case of
+// a machine without a desktop.
+std::unique_ptr<Desktop> OpenNativeDesktop(System& system, NoNativeDesktop& absence) {
+  auto display = x11::X11Display::Open(absence.why);
+  if (!display) {
+    const char* named = std::getenv("DISPLAY");
+    absence.worthSaying = named != nullptr && *named != '\0';
+    return nullptr;
+  }
+  return std::make_unique<x11::X11Desktop>(std::move(display), system);
 }
 
 }  // namespace wrenly::platform

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/desktop.h"
-#include "platform/posix/posix_system.h"
 #include "platform/x11/qt_module_loader.h"
 #include "platform/x11/x11_block.h"
 #include "platform/x11/x11_clock.h"
@@ -23,22 +22,22 @@ namespace wrenly::x11 {
 
 class X11Desktop : public platform::Desktop {
  public:
-  // Takes over an open display.
-  explicit X11Desktop(std::unique_ptr<X11Display> display);
+  // Takes over an open display; shares the operating-system layer `system`, which must outlive it.
+  X11Desktop(std::unique_ptr<X11Display> display, platform::System& system);
 
   platform::Clock& clock() override { return clock_; }
   platform::Input& input() override { return input_; }
   platform::Dialogs& dialogs() override { return dialogs_; }
   platform::Session& session() override { return session_; }
   platform::System& system() override { return system_; }
-  platform::Windows& windows() override { return windows_; }
+  platform::TopWindows& windows() override { return windows_; }
   platform::Screen& screen() override { return screen_; }
 
  private:
   // In the order of construction; they end in reverse, the display last, after the input has
   // let go of every key and the block is lifted.
+  platform::System& system_;
   std::unique_ptr<X11Display> display_;
-  platform::posix::PosixSystem system_;
   X11Keymap keymap_;
   KeyState keys_;
   EventPump events_;

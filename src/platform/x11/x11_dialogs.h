@@ -4,8 +4,8 @@
 
 #include <utility>
 
+#include "platform/dialog_rules/notices.h"
 #include "platform/dialogs.h"
-#include "platform/headless/notices.h"
 #include "platform/x11/qt_module_loader.h"
 #include "platform/x11/x11_display.h"
 
@@ -13,10 +13,10 @@ namespace wrenly::x11 {
 
 class X11Dialogs : public platform::Dialogs {
  public:
-  X11Dialogs(X11Display& display, QtModuleLoader& qt, headless::Notices notices)
+  X11Dialogs(X11Display& display, QtModuleLoader& qt, dialog_rules::Notices notices)
       : display_(display), qt_(qt), notices_(std::move(notices)) {}
 
-  int MessageBox(std::string_view text, std::string_view caption, unsigned flags) override;
+  int AskMessageBox(std::string_view text, std::string_view caption, unsigned flags) override;
 
  private:
   int Unshown(std::string_view text, std::string_view caption, unsigned flags,
@@ -24,7 +24,7 @@ class X11Dialogs : public platform::Dialogs {
 
   X11Display& display_;
   QtModuleLoader& qt_;
-  headless::Notices notices_;
+  dialog_rules::Notices notices_;
 };
 
 }  // namespace wrenly::x11

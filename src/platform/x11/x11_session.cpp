@@ -1,8 +1,6 @@
 // Message processing and stop requests on the X11 desktop.
 #include "platform/x11/x11_session.h"
 
-#include "platform/posix/stop_signals.h"
-
 namespace wrenly::x11 {
 
 void X11Session::ProcessMessages() {
@@ -12,7 +10,7 @@ void X11Session::ProcessMessages() {
 }
 
 int X11Session::StopRequested() {
-  if (const int code = platform::posix::StopSignalExitCode()) return code;
+  if (const int code = request_.ExitCode()) return code;
   return display_.lost() ? 1 : 0;
 }
 

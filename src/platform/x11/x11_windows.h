@@ -4,13 +4,13 @@
 #include <X11/Xlib.h>
 
 #include "platform/clock.h"
-#include "platform/windows.h"
+#include "platform/top_windows.h"
 #include "platform/x11/x11_display.h"
 
 namespace wrenly::x11 {
 
 // A WindowId is the X id of the application's window (inside the frame a window manager adds).
-class X11Windows : public platform::Windows {
+class X11Windows : public platform::TopWindows {
  public:
   X11Windows(X11Display& display, platform::Clock& clock) : display_(display), clock_(clock) {}
 

@@ -41,13 +41,26 @@ void EndRun(Player& player) {
   input::ReleaseHeldInput(player);
 }
 
-// Between lines the window system handles its messages, the input-block countdown runs, and a
-// request to stop from outside ends the program.
+// What the desktop hands over while a macro runs. A request to stop ends the program.
+void HandleEvent(const platform::Event& event) {
+  switch (event.kind) {
+    case platform::EventKind::None:
+      return;
+    case platform::EventKind::Stop:
+      throw ProgramEnd{event.code};
+  }
+}
+
+// Between lines the window system handles its messages, the input-block countdown runs, and the
+// desktop's events are handled.
 void BetweenLines(Player& player, platform::Session& session) {
   session.ProcessMessages();
   const ExecutionState& state = player.state;
   if (state.blockTimerEnabled && state.blockCountdown > 0) RunBlockTimer(player);
-  EndIfStopRequested(session);
+  for (platform::Event event = session.PollEvent(); event.kind != platform::EventKind::None;
+       event = session.PollEvent()) {
+    HandleEvent(event);
+  }
 }
 
 void Drive(Player& player) {

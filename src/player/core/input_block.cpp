@@ -52,7 +52,8 @@ void RunBlockTimer(Player& player) {
 }
 
 int PlayerMessageBox(Player& player, std::string_view text, unsigned flags) {
-  return player.desktop.dialogs().MessageBox(text, kCaption, flags | platform::mb::kSetForeground);
+  return player.desktop.dialogs().AskMessageBox(text, kCaption,
+                                                flags | platform::mb::kSetForeground);
 }
 
 int ShowMessageBox(Player& player, std::string_view text, unsigned flags) {

@@ -11,7 +11,7 @@ namespace wrenly::core {
 struct Player;
 
 // Ends the program (ProgramEnd with the request's exit code) when someone outside asked it to
-// stop; the one shutdown path then releases what the macro holds. Asked before every line.
+// stop; the one shutdown path then releases what the macro holds. Asked after every wait.
 inline void EndIfStopRequested(platform::Session& session) {
   if (const int exitCode = session.StopRequested()) throw ProgramEnd{exitCode};
 }

@@ -2,46 +2,45 @@
 #include "player/shell/desktop_choice.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
-#include "platform/headless/answers.h"
+#include "platform/dialog_rules/answers.h"
 #include "platform/headless/desktop_script.h"
 #include "platform/headless/headless_desktop.h"
-#include "platform/x11_desktop.h"
+#include "platform/native_desktop.h"
 
 namespace wrenly::shell {
 
 namespace {
 
-std::unique_ptr<platform::Desktop> MakeHeadlessDesktop(const DesktopChoice& choice) {
+std::unique_ptr<platform::Desktop> MakeHeadlessDesktop(const DesktopChoice& choice,
+                                                       platform::System& system) {
   headless::HeadlessConfig config;
   config.trace.file = choice.traceFile;
   if (choice.traceCp932) config.trace.encoding = headless::TraceEncoding::Cp932;
-  std::string error = headless::ParseAnswerList(choice.answers, config.answers);
+  std::string error = dialog_rules::ParseAnswerList(choice.answers, config.answers);
   if (error.empty() && !choice.desktopScript.empty()) {
     error = headless::LoadDesktopScript(choice.desktopScript, config);
   }
   std::unique_ptr<platform::Desktop> desktop;
-  if (error.empty()) desktop = headless::HeadlessDesktop::Create(std::move(config), error);
+  if (error.empty()) desktop = headless::HeadlessDesktop::Create(std::move(config), system, error);
   if (!desktop) std::fprintf(stderr, "wrenly: %s\n", error.c_str());
   return desktop;
 }
 
 }  // namespace
 
-std::unique_ptr<platform::Desktop> MakeDesktop(const DesktopChoice& choice) {
+std::unique_ptr<platform::Desktop> MakeDesktop(const DesktopChoice& choice,
+                                               platform::System& system) {
   if (!choice.headless) {
-    std::string why;
-    if (auto desktop = platform::OpenX11Desktop(why)) return desktop;
-    // A display that was named but cannot be reached is worth a word: the run that follows only
-    // simulates its input.
-    if (const char* display = std::getenv("DISPLAY"); display != nullptr && *display != '\0') {
+    platform::NoNativeDesktop absence;
+    if (auto desktop = platform::OpenNativeDesktop(system, absence)) return desktop;
+    if (absence.worthSaying) {
       std::fprintf(stderr, "wrenly: %s; the simulated desktop runs the macro instead\n",
-                   why.c_str());
+                   absence.why.c_str());
     }
   }
-  return MakeHeadlessDesktop(choice);
+  return MakeHeadlessDesktop(choice, system);
 }
 
 }  // namespace wrenly::shell

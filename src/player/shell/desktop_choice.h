@@ -4,12 +4,15 @@
 #include <memory>
 
 #include "platform/desktop.h"
+#include "platform/system.h"
 #include "player/shell/command_line.h"
 
 namespace wrenly::shell {
 
-// The X11 desktop when a display is reachable; the simulated one when asked for or when none is. nullptr after a message
-// on standard error when the desktop cannot be built (an unreadable desktop script, say).
-std::unique_ptr<platform::Desktop> MakeDesktop(const DesktopChoice& choice);
+// The native desktop when it can run; the simulated one when asked for or when it cannot. Both
+// share the operating-system layer `system`. nullptr after a message on standard error when the
+// desktop cannot be built (an unreadable desktop script, say).
+std::unique_ptr<platform::Desktop> MakeDesktop(const DesktopChoice& choice,
+                                               platform::System& system);
 
 }  // namespace wrenly::shell

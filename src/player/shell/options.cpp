@@ -60,8 +60,8 @@ void CheckOptionsFiles(platform::System& system, const std::string& folder, Erro
 
 void ShowAboutBox(platform::Dialogs& dialogs) {
   const std::string caption(core::kCaption);
-  dialogs.MessageBox(caption + "\r\r" + std::string(kAuthorLine), caption,
-                     platform::mb::kSetForeground);
+  dialogs.AskMessageBox(caption + "\r\r" + std::string(kAuthorLine), caption,
+                        platform::mb::kSetForeground);
 }
 
 void ReadMenuPlacement(OptionsFile& file, PlayerOptions& options) {

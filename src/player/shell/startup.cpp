@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "common/text/encoding.h"
+#include "platform/native_system.h"
 #include "player/core/driver.h"
 #include "player/core/player.h"
 #include "player/expr/random_generator.h"
@@ -73,7 +74,8 @@ int ExitCode(platform::Desktop& desktop, int exitCode) {
 // then the same shutdown as every other end.
 int EndUnexpectedly(core::Player& player, const char* what) {
   try {
-    player.errors.ReportError(text::Sjis("予期しないエラーのためマクロを中断します : ") + what, true);
+    player.errors.ReportError(text::Sjis("予期しないエラーのためマクロを中断します : ") + what,
+                              true);
   } catch (const ProgramEnd&) {
   } catch (const std::exception&) {
   }
@@ -87,7 +89,8 @@ int Run(platform::Desktop& desktop, const CommandLine& line) {
   try {
     InitialiseRunState(player);
     const std::string folder = desktop.system().ProgramFolder();
-    ApplyOptions(player, ReadPlayerOptions(desktop.system(), folder, player.errors, desktop.dialogs()));
+    ApplyOptions(player,
+                 ReadPlayerOptions(desktop.system(), folder, player.errors, desktop.dialogs()));
     ApplyPresets(player, line);
     RunMode(player, line);
   } catch (const ProgramEnd& end) {
@@ -112,16 +115,17 @@ int RunPlayer(std::vector<std::string> args) {
     std::fprintf(stderr, "wrenly: unknown option %s (see --help)\n", unknown.c_str());
   }
   if (!choice.errors.empty()) return 2;
-  std::unique_ptr<platform::Desktop> desktop = MakeDesktop(choice);
+  const std::unique_ptr<platform::System> os = platform::MakeNativeSystem();
+  std::unique_ptr<platform::Desktop> desktop = MakeDesktop(choice, *os);
   if (!desktop) return 2;
-  platform::System& system = desktop->system();
+  platform::System& system = *os;
   if (system.LockHeld(kInstanceLockName)) {
-    desktop->dialogs().MessageBox(text::Sjis("既に常駐しています"), "wrenly",
-                                  platform::mb::kSetForeground);
+    desktop->dialogs().AskMessageBox(text::Sjis("既に常駐しています"), "wrenly",
+                                     platform::mb::kSetForeground);
     return 0;
   }
-  CommandLine line = ParseCommandLine(args, system.PathsIgnoreCase() ? PathCase::Upper
-                                                                     : PathCase::AsWritten);
+  CommandLine line =
+      ParseCommandLine(args, system.PathsIgnoreCase() ? PathCase::Upper : PathCase::AsWritten);
   std::unique_ptr<platform::InstanceLock> lock;
   if (line.resident) lock = system.TakeLock(kInstanceLockName);
   return Run(*desktop, line);

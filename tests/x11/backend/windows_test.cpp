@@ -18,7 +18,7 @@ class X11WindowsTest : public ::testing::Test {
     desktop = OpenDesktop(why);
     ASSERT_NE(desktop, nullptr) << why;
   }
-  platform::Windows& windows() { return desktop->windows(); }
+  platform::TopWindows& windows() { return desktop->windows(); }
 
   std::unique_ptr<platform::Desktop> desktop;
 };

@@ -10,7 +10,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "platform/x11_desktop.h"
+#include "platform/native_desktop.h"
+#include "platform/native_system.h"
 
 namespace wrenly::x11::test {
 
@@ -52,7 +53,11 @@ bool Eventually(const std::function<bool()>& condition) {
 }
 
 std::unique_ptr<platform::Desktop> OpenDesktop(std::string& why) {
-  return platform::OpenX11Desktop(why);
+  static const std::unique_ptr<platform::System> system = platform::MakeNativeSystem();
+  platform::NoNativeDesktop absence;
+  auto desktop = platform::OpenNativeDesktop(*system, absence);
+  why = absence.why;
+  return desktop;
 }
 
 struct TestWindow::Connection {

@@ -14,9 +14,9 @@ namespace wrenly::platform {
 using WindowId = std::uintptr_t;
 inline constexpr WindowId kNoWindow = 0;
 
-class Windows {
+class TopWindows {
  public:
-  virtual ~Windows() = default;
+  virtual ~TopWindows() = default;
   // The window that receives the keyboard input; kNoWindow when there is none.
   virtual WindowId Foreground() = 0;
   // The whole title in code page 932; empty when the window has none or no longer exists.

@@ -1,11 +1,11 @@
 // Notices on standard error through C stdio: the standard C++ streams would set up every locale
 // facet when the program starts, a cost each one-shot run would pay although it seldom has
 // anything to say.
-#include "platform/headless/notices.h"
+#include "platform/dialog_rules/notices.h"
 
 #include <cstdio>
 
-namespace wrenly::headless {
+namespace wrenly::dialog_rules {
 
 Notices NoticesOnStandardError() {
   return [](std::string_view notice) {
@@ -14,4 +14,4 @@ Notices NoticesOnStandardError() {
   };
 }
 
-}  // namespace wrenly::headless
+}  // namespace wrenly::dialog_rules

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 
-namespace wrenly::headless {
+namespace wrenly::dialog_rules {
 
 // Receives one whole notice, line ends included.
 using Notices = std::function<void(std::string_view)>;
@@ -12,4 +12,4 @@ using Notices = std::function<void(std::string_view)>;
 // Notices written to standard error as they come.
 Notices NoticesOnStandardError();
 
-}  // namespace wrenly::headless
+}  // namespace wrenly::dialog_rules

@@ -1,4 +1,5 @@
-// Message-box answers by name, and which buttons a box of given flags offers.
+// Message-box answers by name, the buttons a box of given flags offers, and which one Enter picks:
+// the rules that the boxes of every desktop share.
 #pragma once
 
 #include <optional>
@@ -7,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace wrenly::headless {
+namespace wrenly::dialog_rules {
 
 // "ok", "cancel", "abort", "retry", "ignore", "yes", "no" (any letter case) as an id:: answer.
 std::optional<int> ParseAnswer(std::string_view name);
@@ -26,4 +27,4 @@ int DefaultAnswer(unsigned flags);
 int EnterAnswer(unsigned flags);
 bool BoxOffers(unsigned flags, int answer);
 
-}  // namespace wrenly::headless
+}  // namespace wrenly::dialog_rules

@@ -1,15 +1,15 @@
-// Message-box texts for Qt: code page 932 to UTF-8, carriage returns as breaks, titles taken
-// literally.
-#include "platform/qt/box_text.h"
+// Message-box texts as lines: code page 932 to UTF-8, carriage returns as breaks, and on a
+// terminal the other control bytes shown, never sent.
+#include "platform/dialog_rules/box_lines.h"
 
 #include <gtest/gtest.h>
 
 #include "common/text/encoding.h"
 
-namespace wrenly::qt {
+namespace wrenly::dialog_rules {
 namespace {
 
-TEST(BoxText, LineBreaksAndCharacters) {
+TEST(BoxLines, LineBreaksAndCharacters) {
   struct Case {
     const char* utf8;  // written as UTF-8, given to the box as code page 932
     const char* shown;
@@ -27,26 +27,25 @@ TEST(BoxText, LineBreaksAndCharacters) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.utf8);
-    EXPECT_EQ(BoxText(text::Sjis(c.utf8)), c.shown);
+    EXPECT_EQ(BoxLines(text::Sjis(c.utf8)), c.shown);
   }
 }
 
-TEST(BoxText, TitlesKeepTheModifiedMarkerLiterally) {
+TEST(BoxLines, TerminalsSeeControlBytesEscaped) {
   struct Case {
-    const char* caption;
-    const char* title;
+    const char* utf8;
+    const char* shown;
   };
   const Case cases[] = {
-      {"Wrenly V0.74a", "Wrenly V0.74a"},
-      {"[*]", "[*][*]"},
-      {"a[*]b[*][*]", "a[*][*]b[*][*][*][*]"},
-      {"ウィンドウ", "ウィンドウ"},
+      {"a\r\nb\tc", "a\nb\tc"},
+      {"\x1B]0;title\x07", "\\x1B]0;title\\x07"},
+      {"表\x7F", "表\x7F"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.caption);
-    EXPECT_EQ(BoxTitle(text::Sjis(c.caption)), c.title);
+    SCOPED_TRACE(c.utf8);
+    EXPECT_EQ(TerminalLines(text::Sjis(c.utf8)), c.shown);
   }
 }
 
 }  // namespace
-}  // namespace wrenly::qt
+}  // namespace wrenly::dialog_rules

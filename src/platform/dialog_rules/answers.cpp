@@ -1,5 +1,5 @@
 // Message-box answers: their names and the button sets of the box styles.
-#include "platform/headless/answers.h"
+#include "platform/dialog_rules/answers.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include "common/text/letter_case.h"
 #include "platform/dialogs.h"
 
-namespace wrenly::headless {
+namespace wrenly::dialog_rules {
 
 namespace {
 
@@ -100,4 +100,4 @@ bool BoxOffers(unsigned flags, int answer) {
   return std::find(buttons.begin(), buttons.end(), answer) != buttons.end();
 }
 
-}  // namespace wrenly::headless
+}  // namespace wrenly::dialog_rules
