@@ -1,9 +1,8 @@
 // The screen as a picture: its size and the colour of its pixels.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/geometry.h"
+#include "platform/image.h"
 
 namespace wrenly::platform {
 
@@ -12,17 +11,15 @@ struct Size {
   int height = 0;
 };
 
-// A colour as the macro language writes it: 0x00BBGGRR.
-using Colour = std::uint32_t;
-// What a pixel outside the screen reads as.
-inline constexpr Colour kInvalidColour = 0xFFFFFFFF;
-
 class Screen {
  public:
   virtual ~Screen() = default;
   virtual Size ScreenSize() = 0;
   // The colour shown at a screen point; kInvalidColour outside the screen.
   virtual Colour Pixel(Point p) = 0;
+  // The pixels of a rectangle in screen coordinates; the part that lies off the screen is black.
+  // An empty or inverted rectangle gives an empty image.
+  virtual Image Capture(const Rect& rect) = 0;
 };
 
 }  // namespace wrenly::platform

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/text/encoding.h"
-#include "fixed_clock.h"
+#include "test_desktop.h"
 #include "player/expr/date_pattern.h"
 #include "player/expr/evaluator.h"
 #include "player/expr/random_generator.h"
@@ -17,7 +17,6 @@ namespace wrenly::expr {
 namespace {
 
 using text::Sjis;
-using wrenly::test::FixedClock;
 using wrenly::test::RecordingErrorReport;
 
 struct Case {
@@ -25,14 +24,12 @@ struct Case {
   std::string expected;
 };
 
-// Sunday 9 March 2025, 14:05:07.042.
-constexpr platform::LocalDateTime kAfternoon{2025, 3, 9, 0, 14, 5, 7, 42};
 
 class TextFunctionsTest : public ::testing::Test {
  protected:
   TextFunctionsTest() {
     variables.DeclareVariables("%s %line %arr[3] %i", errors);
-    env.clock = &clock;
+    env.desktop = desktop.get();
     env.locale = &CLocaleDates();
   }
 
@@ -69,7 +66,10 @@ class TextFunctionsTest : public ::testing::Test {
 
   VariableTable variables;
   RecordingErrorReport errors;
-  FixedClock clock{{kAfternoon}};
+  std::vector<std::string> trace;
+  // Sunday 9 March 2025, 14:05:07.042.
+  std::unique_ptr<headless::HeadlessDesktop> desktop =
+      test::MakeTestDesktop(trace, "clock 2025-03-09 14:05:07.042\n");
   ExprEnvironment env{variables, errors, {}};
 };
 
@@ -252,8 +252,8 @@ TEST_F(TextFunctionsTest, FatalReportsNameTheArgumentsAsGiven) {
   for (const auto& c : cases) EXPECT_EQ(FatalMessage(c.text), Sjis(c.message)) << c.text;
 }
 
-TEST_F(TextFunctionsTest, DateWithoutAClockEndsTheMacro) {
-  env.clock = nullptr;
+TEST_F(TextFunctionsTest, DateWithoutADesktopEndsTheMacro) {
+  env.desktop = nullptr;
   EXPECT_EQ(FatalMessage("(date)"), Sjis("時計がありません：date"));
 }
 

@@ -40,12 +40,15 @@ class HeadlessWindows : public platform::TopWindows {
   std::vector<platform::WindowId> zOrder_;  // front first
 };
 
-// Every pixel of the simulated screen is black.
+// Every pixel of the simulated screen is black, and so is every copy of it.
 class HeadlessScreen : public platform::Screen {
  public:
   explicit HeadlessScreen(headless::ScreenSize size) : size_(size) {}
   platform::Size ScreenSize() override { return {size_.width, size_.height}; }
   platform::Colour Pixel(platform::Point p) override;
+  platform::Image Capture(const platform::Rect& rect) override {
+    return platform::BlackImage(rect);
+  }
 
  private:
   headless::ScreenSize size_;

@@ -1,6 +1,8 @@
 // The screen's size and single pixels, read through the reusable capture.
 #include "platform/x11/x11_screen.h"
 
+#include <algorithm>
+
 namespace wrenly::x11 {
 
 platform::Size X11Screen::ScreenSize() {
@@ -25,6 +27,26 @@ platform::Colour X11Screen::Pixel(platform::Point p) {
   }
   if (!capture_.Capture({p.x, p.y, p.x + 1, p.y + 1}, pixels_)) return platform::kInvalidColour;
   return pixels_[0];
+}
+
+platform::Image X11Screen::Capture(const platform::Rect& rect) {
+  platform::Image image = platform::BlackImage(rect);
+  const platform::Size size = ScreenSize();
+  const platform::Rect onScreen{std::max(rect.left, 0), std::max(rect.top, 0),
+                                std::min(rect.right, size.width),
+                                std::min(rect.bottom, size.height)};
+  if (onScreen.right <= onScreen.left || onScreen.bottom <= onScreen.top) return image;
+  if (!capture_.Capture(onScreen, pixels_)) return image;
+  const auto rowLength = static_cast<std::size_t>(onScreen.right - onScreen.left);
+  const auto imageWidth = static_cast<std::size_t>(image.width);
+  platform::Colour* to = image.pixels.data() +
+                         static_cast<std::size_t>(onScreen.top - rect.top) * imageWidth +
+                         static_cast<std::size_t>(onScreen.left - rect.left);
+  for (const platform::Colour* from = pixels_.data(); from != pixels_.data() + pixels_.size();
+       from += rowLength, to += imageWidth) {
+    std::copy_n(from, rowLength, to);
+  }
+  return image;
 }
 
 }  // namespace wrenly::x11

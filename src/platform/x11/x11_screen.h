@@ -16,6 +16,8 @@ class X11Screen : public platform::Screen {
   // The root window's size, read anew each time: the screen may be resized meanwhile.
   platform::Size ScreenSize() override;
   platform::Colour Pixel(platform::Point p) override;
+  // The part of the rectangle on the screen is copied; the rest stays black.
+  platform::Image Capture(const platform::Rect& rect) override;
 
  private:
   X11Display& display_;

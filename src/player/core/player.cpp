@@ -7,9 +7,7 @@ Player::Player(platform::Desktop& desktop)
     : desktop(desktop),
       errors(*this),
       keyNames(keys::BuildKeyNameTable(desktop.input(), keys::KeyNameCase::Player)),
-      env{variables, errors, {}},
-      evaluator(env) {
-  env.clock = &desktop.clock();
-}
+      env{variables, errors, {}, &desktop},
+      evaluator(env) {}
 
 }  // namespace wrenly::core

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/clock.h"
 #include "platform/date_locale.h"
+#include "platform/desktop.h"
 #include "player/expr/error_report.h"
 #include "player/expr/variable_table.h"
 
@@ -20,7 +20,9 @@ struct ExprEnvironment {
   VariableTable& variables;
   ErrorReport& errors;
   ExprOptions options;
-  platform::Clock* clock = nullptr;              // the date and random functions read it
+  // The session that the date and the system functions read and act on; none in tests of the
+  // pure functions.
+  platform::Desktop* desktop = nullptr;
   const platform::DateLocale* locale = nullptr;  // the date function's names and formats
   // Reads the user's locale when the date function first needs it (a run that never asks the
   // date never pays for loading locale data).

@@ -135,9 +135,9 @@ std::string FnFormat(Evaluator& evaluator, CallArguments& args) {
 
 std::string FnDate(Evaluator& evaluator, CallArguments& args) {
   ExprEnvironment& env = evaluator.Env();
-  if (env.clock == nullptr) ReportFatal(env.errors, Sjis("時計がありません：date"));
+  if (env.desktop == nullptr) ReportFatal(env.errors, Sjis("時計がありません：date"));
   if (env.locale == nullptr && env.loadLocale) env.locale = env.loadLocale();
-  return FormatDate(args.Value(0), *env.clock,
+  return FormatDate(args.Value(0), env.desktop->clock(),
                     env.locale != nullptr ? *env.locale : CLocaleDates());
 }
 

@@ -121,6 +121,29 @@ TEST_F(X11WindowsTest, ScreenSizeAndPixelsInTheLanguagesColourOrder) {
   EXPECT_EQ(screen.Pixel({0, 768}), platform::kInvalidColour);
 }
 
+// A copy that reaches past the screen's corner: what lies on the screen is the screen's, the rest
+// black, each pixel where the rectangle puts it.
+TEST_F(X11WindowsTest, CaptureCopiesTheScreenAndBlackensWhatLiesOffIt) {
+  platform::Screen& screen = desktop->screen();
+  TestWindow red("red corner", 900, 650, 100, 100, 0xFF0000);
+  ASSERT_TRUE(red.Show());
+  const auto r = windows().WindowRect(red.id());
+  ASSERT_TRUE(r);
+  const platform::Point inside{(r->left + r->right) / 2, r->bottom - 20};
+  ASSERT_TRUE(Eventually([&] { return screen.Pixel(inside) == 0x0000FF; }));
+  const platform::Rect rect{inside.x - 2, inside.y - 1, 1024 + 5, 768 + 4};
+  const platform::Image image = screen.Capture(rect);
+  ASSERT_EQ(image.width, rect.right - rect.left);
+  ASSERT_EQ(image.height, rect.bottom - rect.top);
+  ASSERT_EQ(image.pixels.size(), static_cast<std::size_t>(image.width * image.height));
+  EXPECT_EQ(image.At(2, 1), 0x0000FFu);
+  EXPECT_EQ(image.At(image.width - 1, image.height - 1), 0u);
+  EXPECT_EQ(image.At(1024 - rect.left, 1), 0u);
+  EXPECT_EQ(image.At(image.width, 0), platform::kInvalidColour);
+  EXPECT_TRUE(screen.Capture({10, 10, 10, 20}).pixels.empty());
+  EXPECT_EQ(screen.Capture({-20, -20, -10, -10}).pixels, std::vector<platform::Colour>(100, 0));
+}
+
 TEST_F(X11WindowsTest, ForegroundWithoutAnyWindowIsNone) {
   if (UnderWindowManager()) GTEST_SKIP() << "the window manager decides what has the focus";
   OtherClient().FocusNothing();
