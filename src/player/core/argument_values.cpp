@@ -14,7 +14,7 @@ std::int32_t IntArgument(Player& player, const MacroLine& line, int n, std::int3
   return text::IntOrDefault(player.Evaluate(line.arg[n]), fallback);
 }
 
-ArgumentPoint PointArgument(Player& player, const MacroLine& line, int n) {
+platform::Point PointArgument(Player& player, const MacroLine& line, int n) {
   std::string rest = player.Evaluate(line.arg[n]);
   const std::string x = text::jSplitAt(rest, ",");
   return {text::IntOrDefault(x, 0), text::IntOrDefault(rest, 0)};

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "platform/geometry.h"
+
 namespace wrenly::core {
 
 struct Player;
@@ -11,13 +13,8 @@ struct MacroLine;
 // The value of argument n read as an integer, `fallback` when it is not one.
 std::int32_t IntArgument(Player& player, const MacroLine& line, int n, std::int32_t fallback);
 
-struct ArgumentPoint {
-  std::int32_t x = 0;
-  std::int32_t y = 0;
-};
-
 // The value of argument n cut at its first ","; each half an integer, 0 when it is not one.
-ArgumentPoint PointArgument(Player& player, const MacroLine& line, int n);
+platform::Point PointArgument(Player& player, const MacroLine& line, int n);
 
 // Screen arithmetic wraps around as the language's 32-bit arithmetic does.
 std::int32_t WrappingAdd(std::int32_t a, std::int32_t b);

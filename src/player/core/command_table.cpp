@@ -5,7 +5,6 @@
 
 #include "common/text/encoding.h"
 #include "player/core/commands.h"
-#include "player/input/key_command.h"
 
 namespace wrenly::core {
 
@@ -71,7 +70,7 @@ constexpr Command kCommands[] = {
     {"OPENGRAPH", CmdNotAvailable},
     {"CLOSEGRAPH", CmdNotAvailable},
     // keys, paste and joystick
-    {"KEY", input::CmdKey, kInputCommand},
+    {"KEY", CmdKey, kInputCommand},
     {"PASTE", CmdNotAvailable, kInputCommand},
     {"PASTEKEY", CmdNotAvailable},
     {"AUTOPASTE", CmdNotAvailable},

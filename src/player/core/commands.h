@@ -19,8 +19,8 @@ void CmdEnd(Player& player, MacroLine& line);
 
 enum class Direction { FromTop, Forward, Backward };
 // Jumps to the line whose whole text, upper-cased, equals `target` (upper-cased).
-void JumpTo(Player& player, std::string_view target, Direction direction,
-            std::string_view jumpWord, std::string_view jumpText);
+void JumpTo(Player& player, std::string_view target, Direction direction, std::string_view jumpWord,
+            std::string_view jumpText);
 
 // The block forms and the branch lines, handled before the line's branch is tested.
 void BlockIf(Player& player, MacroLine& line, bool unless);
@@ -53,6 +53,9 @@ void CmdSetOrigin(Player& player, MacroLine& line);
 void CmdDelay(Player& player, MacroLine& line);
 void CmdAutoDelay(Player& player, MacroLine& line);
 void CmdPause(Player& player, MacroLine& line);
+
+// keyboard_commands.cpp
+void CmdKey(Player& player, MacroLine& line);
 
 // input_control_commands.cpp
 void CmdBlockInput(Player& player, MacroLine& line);

@@ -2,8 +2,10 @@
 #include "common/text/encoding.h"
 #include "common/text/int_or_default.h"
 #include "common/text/letter_case.h"
+#include "common/text/sjis.h"
 #include "player/core/commands.h"
 #include "player/core/driver.h"
+#include "player/expr/arguments.h"
 
 namespace wrenly::core {
 
@@ -16,10 +18,10 @@ bool IsTrue(std::string_view value) { return text::EqualsIgnoringCase(value, "tr
 
 // Jumps to the line whose whole text, upper-cased, equals `target`: the driver's next turn
 // executes it. The jump line, `jumpWord` and `jumpText`, is named when there is no such line.
-void JumpTo(Player& player, std::string_view target, Direction direction,
-            std::string_view jumpWord, std::string_view jumpText) {
+void JumpTo(Player& player, std::string_view target, Direction direction, std::string_view jumpWord,
+            std::string_view jumpText) {
   const MacroProgram& program = player.program;
-  const int current = player.state.currentLine;
+  const int current = player.driver.currentLine;
   int found = direction == Direction::FromTop   ? program.FindFirst(target)
               : direction == Direction::Forward ? program.FindAfter(target, current)
                                                 : program.FindBefore(target, current);
@@ -27,15 +29,16 @@ void JumpTo(Player& player, std::string_view target, Direction direction,
     ReportFatal(player.errors, text::Sjis("該当行がありません : ") + std::string(jumpWord) +
                                    std::string(jumpText));
   }
-  player.state.currentLine = found - 1;
+  player.driver.currentLine = found - 1;
 }
 
 namespace {
 
-// The target of a jump: the command tail, or the value of argument 1 when the tail is a call.
-std::string JumpTarget(Player& player, const MacroLine& line) {
-  if (!line.tail.empty() && line.tail[0] == '(') return text::AsciiUpper(player.Evaluate(line.arg[1]));
-  return text::AsciiUpper(line.tail);
+// The target of a jump: its tail, or the value of the tail's first argument when the tail is a
+// call; upper-cased.
+std::string JumpTarget(Player& player, std::string_view tail, std::string_view firstArgument) {
+  if (tail.starts_with('(')) return text::AsciiUpper(player.Evaluate(firstArgument));
+  return text::AsciiUpper(tail);
 }
 
 void OneLineCondition(Player& player, MacroLine& line, bool unless) {
@@ -51,44 +54,46 @@ void OneLineCondition(Player& player, MacroLine& line, bool unless) {
 
 void BlockIf(Player& player, MacroLine& line, bool unless) {
   bool value = IsTrue(player.Evaluate(line.arg[1])) != unless;
-  ExecutionState& state = player.state;
+  DriverState& state = player.driver;
   if (state.ifDepth == kMaxIfDepth) {
     ReportFatal(player.errors,
                 text::Sjis("if のネストが 64 段階を超えました。※ if ～ endif から goto で外に出て"
                            "しまっている場合は、その部分を修正してください"));
   }
+  const bool enclosingRuns = state.BranchRuns();
   ++state.ifDepth;
-  const bool enclosingRuns = state.ifDepth == 1 || state.ifStates[state.ifDepth - 1] == 1;
-  state.ifStates[state.ifDepth] = !enclosingRuns ? -1 : value ? 1 : 0;
+  state.ifStates[state.ifDepth] = !enclosingRuns ? IfState::Skipping
+                                  : value        ? IfState::Running
+                                                 : IfState::NoBranchYet;
 }
 
 // ELSEIF, ELSE and ENDIF with no open block do nothing: the stack never goes below empty.
 void ElseIf(Player& player, MacroLine& line) {
-  ExecutionState& state = player.state;
+  DriverState& state = player.driver;
   if (state.ifDepth == 0) return;
-  int& branch = state.ifStates[state.ifDepth];
-  if (branch == 1) {
-    branch = -1;
-  } else if (branch == 0 && IsTrue(player.Evaluate(line.arg[1]))) {
-    branch = 1;
+  IfState& branch = state.ifStates[state.ifDepth];
+  if (branch == IfState::Running) {
+    branch = IfState::Skipping;
+  } else if (branch == IfState::NoBranchYet && IsTrue(player.Evaluate(line.arg[1]))) {
+    branch = IfState::Running;
   }
 }
 
 void Else(Player& player) {
-  ExecutionState& state = player.state;
+  DriverState& state = player.driver;
   if (state.ifDepth == 0) return;
-  int& branch = state.ifStates[state.ifDepth];
-  if (branch == 1) {
-    branch = -1;
-  } else if (branch == 0) {
-    branch = 1;
+  IfState& branch = state.ifStates[state.ifDepth];
+  if (branch == IfState::Running) {
+    branch = IfState::Skipping;
+  } else if (branch == IfState::NoBranchYet) {
+    branch = IfState::Running;
   }
 }
 
 void EndIf(Player& player) {
-  ExecutionState& state = player.state;
+  DriverState& state = player.driver;
   if (state.ifDepth == 0) return;
-  state.ifStates[state.ifDepth] = 0;
+  state.ifStates[state.ifDepth] = IfState::NoBranchYet;
   --state.ifDepth;
 }
 
@@ -97,45 +102,52 @@ void CmdIfLine(Player& player, MacroLine& line) { OneLineCondition(player, line,
 void CmdUnlessLine(Player& player, MacroLine& line) { OneLineCondition(player, line, true); }
 
 void CmdExitIf(Player& player, MacroLine& line) {
-  ExecutionState& state = player.state;
+  DriverState& state = player.driver;
   for (int n = text::IntOrDefault(player.Evaluate(line.arg[1]), 1); state.ifDepth > 0 && n > 0;
        --n) {
-    state.ifStates[state.ifDepth] = 0;
+    state.ifStates[state.ifDepth] = IfState::NoBranchYet;
     --state.ifDepth;
   }
 }
 
 void CmdGoto(Player& player, MacroLine& line) {
-  JumpTo(player, JumpTarget(player, line), Direction::FromTop, "", line.text);
+  JumpTo(player, JumpTarget(player, line.tail, line.arg[1]), Direction::FromTop, "", line.text);
 }
 
 void CmdGotoNext(Player& player, MacroLine& line) {
-  JumpTo(player, JumpTarget(player, line), Direction::Forward, "", line.text);
+  JumpTo(player, JumpTarget(player, line.tail, line.arg[1]), Direction::Forward, "", line.text);
 }
 
 void CmdGotoBefore(Player& player, MacroLine& line) {
-  JumpTo(player, JumpTarget(player, line), Direction::Backward, "", line.text);
+  JumpTo(player, JumpTarget(player, line.tail, line.arg[1]), Direction::Backward, "", line.text);
 }
 
+// The call jumps as "GOTO " and the value of argument 1 would: the value is that line's tail, and
+// a missing target is reported under that line.
 void CmdCall(Player& player, MacroLine& line) {
-  ExecutionState& state = player.state;
+  DriverState& state = player.driver;
   if (state.callDepth >= kMaxCallDepth) {
     ReportFatal(player.errors, text::Sjis("CALL が８階層以上です : ") + line.text);
   }
   ++state.callDepth;
   state.returnLines[state.callDepth] = state.currentLine;
-  ExecuteLine(player, "GOTO " + player.Evaluate(line.arg[1]));
+  const std::string value = player.Evaluate(line.arg[1]);
+  const std::string_view tail = text::jTrimViewOfVisible(text::Visible(value));
+  std::string_view rest = tail;
+  const std::string_view first =
+      tail.starts_with('(') ? expr::NextArgument(rest, player.errors) : tail;
+  JumpTo(player, JumpTarget(player, tail, first), Direction::FromTop, "GOTO ", value);
 }
 
 void CmdReturn(Player& player, MacroLine& line) {
-  ExecutionState& state = player.state;
-  if (state.callDepth <= 0) {
+  DriverState& state = player.driver;
+  if (state.callDepth == 0) {
     ReportFatal(player.errors, text::Sjis("CALL がされていません : ") + line.text);
   }
   state.currentLine = state.returnLines[state.callDepth];
   --state.callDepth;
 }
 
-void CmdEnd(Player& player, MacroLine&) { player.state.currentLine = player.program.Size() - 1; }
+void CmdEnd(Player& player, MacroLine&) { player.driver.currentLine = player.program.Size() - 1; }
 
 }  // namespace wrenly::core

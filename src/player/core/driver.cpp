@@ -11,7 +11,6 @@
 #include "player/core/waits.h"
 #include "player/expr/arguments.h"
 #include "player/expr/function_table.h"
-#include "player/input/held_input.h"
 
 namespace wrenly::core {
 
@@ -20,25 +19,25 @@ namespace {
 void StartRun(Player& player, std::string_view fileName) {
   player.program.Clear();
   player.includeDepth = 0;
-  player.state.currentMacroFile = std::string(fileName);
+  player.driver.currentMacroFile = std::string(fileName);
 }
 
 void ResetRunState(Player& player) {
-  ExecutionState& state = player.state;
+  DriverState& state = player.driver;
   state.playerIdle = false;
   state.currentLine = -1;
-  player.held.leftButton = false;
-  player.held.rightButton = false;
+  player.synth.held.leftButton = false;
+  player.synth.held.rightButton = false;
   state.callDepth = 0;
   state.ifDepth = 0;
-  state.ifStates.fill(0);
+  state.ifStates.fill(IfState::NoBranchYet);
   state.forDepth = 0;
 }
 
 void EndRun(Player& player) {
   player.desktop.input().BlockInput(false);
-  player.state.playerIdle = true;
-  input::ReleaseHeldInput(player);
+  player.driver.playerIdle = true;
+  player.synth.ReleaseHeld();
 }
 
 // What the desktop hands over while a macro runs. A request to stop ends the program.
@@ -55,8 +54,7 @@ void HandleEvent(const platform::Event& event) {
 // desktop's events are handled.
 void BetweenLines(Player& player, platform::Session& session) {
   session.ProcessMessages();
-  const ExecutionState& state = player.state;
-  if (state.blockTimerEnabled && state.blockCountdown > 0) RunBlockTimer(player);
+  if (player.block.timerEnabled && player.block.countdown > 0) RunBlockTimer(player);
   for (platform::Event event = session.PollEvent(); event.kind != platform::EventKind::None;
        event = session.PollEvent()) {
     HandleEvent(event);
@@ -69,14 +67,14 @@ void Drive(Player& player) {
     throw ProgramEnd{0};
   }
   ResetRunState(player);
-  ExecutionState& state = player.state;
+  DriverState& state = player.driver;
   platform::Session& session = player.desktop.session();
   platform::Input& input = player.desktop.input();
   do {
     ++state.currentLine;
     BetweenLines(player, session);
     ExecuteLine(player, player.program.Line(state.currentLine, player.errors));
-    if (input.KeyDown(state.breakKey)) {
+    if (input.KeyDown(player.breakKey)) {
       ShowMessageBox(player, text::Sjis("マクロの実行を中断します"));
       break;
     }
@@ -144,7 +142,7 @@ void RunMacro(Player& player, const std::vector<std::string>& rawLines, int firs
 void ExecuteLine(Player& player, MacroLine& line) {
   if (line.label) return;
   if (ExecuteBranchLine(player, line)) return;
-  if (!player.state.BranchRuns()) return;
+  if (!player.driver.BranchRuns()) return;
   if (!line.commandResolved) {
     line.command = FindCommand(line.word);
     line.commandResolved = true;

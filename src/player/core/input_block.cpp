@@ -24,7 +24,7 @@ void ResumeInputBlock(Player& player) {
 }
 
 bool SuspendInputBlockIfActive(Player& player) {
-  if (player.state.blockCountdown <= 0) return false;
+  if (player.block.countdown <= 0) return false;
   SuspendInputBlock(player);
   return true;
 }
@@ -34,21 +34,21 @@ void ResumeInputBlockIfSuspended(Player& player, bool suspended) {
 }
 
 void EnableBlockTimer(Player& player) {
-  player.state.blockTimerEnabled = true;
-  player.state.blockTimerStartMs = player.desktop.clock().Milliseconds();
+  player.block.timerEnabled = true;
+  player.block.timerStartMs = player.desktop.clock().Milliseconds();
 }
 
-void DisableBlockTimer(Player& player) { player.state.blockTimerEnabled = false; }
+void DisableBlockTimer(Player& player) { player.block.timerEnabled = false; }
 
 void RunBlockTimer(Player& player) {
-  ExecutionState& state = player.state;
-  const std::uint32_t elapsed = player.desktop.clock().Milliseconds() - state.blockTimerStartMs;
+  InputBlockState& block = player.block;
+  const std::uint32_t elapsed = player.desktop.clock().Milliseconds() - block.timerStartMs;
   const std::uint32_t ticks = elapsed / kBlockTimerIntervalMs;
   if (ticks == 0) return;
-  state.blockTimerStartMs += ticks * kBlockTimerIntervalMs;
-  const auto left = static_cast<std::uint32_t>(state.blockCountdown);
-  state.blockCountdown = ticks >= left ? 0 : static_cast<std::int32_t>(left - ticks);
-  if (state.blockCountdown == 0) player.desktop.input().BlockInput(false);
+  block.timerStartMs += ticks * kBlockTimerIntervalMs;
+  const auto left = static_cast<std::uint32_t>(block.countdown);
+  block.countdown = ticks >= left ? 0 : static_cast<std::int32_t>(left - ticks);
+  if (block.countdown == 0) player.desktop.input().BlockInput(false);
 }
 
 int PlayerMessageBox(Player& player, std::string_view text, unsigned flags) {

@@ -2,11 +2,19 @@
 // clicks and key sequences while the countdown runs.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 namespace wrenly::core {
 
 struct Player;
+
+struct InputBlockState {
+  std::int32_t countdown = 0;  // seconds of input blocking left
+  bool timerEnabled = false;   // the one-second countdown timer runs
+  // The desktop clock's milliseconds when the countdown timer's current interval began.
+  std::uint32_t timerStartMs = 0;
+};
 
 void SuspendInputBlock(Player& player);
 void ResumeInputBlock(Player& player);

@@ -27,7 +27,7 @@ int BreakKeyCode(const Player& player, const std::string& upper) {
 void CmdBlockInput(Player& player, MacroLine& line) {
   std::int32_t seconds = IntArgument(player, line, 1, kDefaultBlockSeconds);
   if (seconds < 0) seconds = kDefaultBlockSeconds;
-  player.state.blockCountdown = seconds;
+  player.block.countdown = seconds;
   if (seconds == 0) {
     DisableBlockTimer(player);
     player.desktop.input().BlockInput(false);
@@ -44,7 +44,7 @@ void CmdSetBreakKey(Player& player, MacroLine& line) {
     player.errors.ReportError(text::Sjis("ブレークキーに指定したキーコードが不正です"), false);
     return;
   }
-  player.state.breakKey = code;
+  player.breakKey = code;
   player.variables.SetVariableAt(expr::var::kBreakKey, upper);
 }
 

@@ -26,7 +26,8 @@ std::string NextWord(std::string& text) {
 std::int32_t NextBound(Player& player, std::string& text) {
   SkipBlanks(text);
   std::string token = expr::NextArgument(text, player.errors);
-  auto variable = player.variables.LookupVariable(token, player.env.options.varError, player.errors);
+  auto variable =
+      player.variables.LookupVariable(token, player.env.options.varError, player.errors);
   return text::IntOrDefault(variable ? *variable->value : token, 1);
 }
 
@@ -35,7 +36,7 @@ std::uint32_t Wrap(std::int64_t value) { return static_cast<std::uint32_t>(value
 }  // namespace
 
 void CmdFor(Player& player, MacroLine& line) {
-  ExecutionState& state = player.state;
+  DriverState& state = player.driver;
   if (state.forDepth == kMaxForDepth) {
     ReportFatal(player.errors, text::Sjis("FOR ～ NEXT のネストが８段階を超えました"));
   }
@@ -58,7 +59,7 @@ void CmdFor(Player& player, MacroLine& line) {
 }
 
 void CmdNext(Player& player, MacroLine&) {
-  ExecutionState& state = player.state;
+  DriverState& state = player.driver;
   if (state.forDepth == 0) {
     player.errors.ReportError(text::Sjis("For が無いのに Next が実行されました"), false);
     return;
@@ -78,7 +79,7 @@ void CmdNext(Player& player, MacroLine&) {
 }
 
 void CmdExitFor(Player& player, MacroLine&) {
-  ExecutionState& state = player.state;
+  DriverState& state = player.driver;
   if (state.forDepth == 0) {
     player.errors.ReportError(text::Sjis("For ～ Next の外側で ExitFor が実行されました"), false);
     return;

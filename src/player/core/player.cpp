@@ -3,11 +3,12 @@
 
 namespace wrenly::core {
 
-Player::Player(platform::Desktop& desktop)
-    : desktop(desktop),
+Player::Player(platform::Desktop& session)
+    : desktop(session),
       errors(*this),
-      keyNames(keys::BuildKeyNameTable(desktop.input(), keys::KeyNameCase::Player)),
-      env{variables, errors, {}, &desktop},
-      evaluator(env) {}
+      keyNames(keys::BuildKeyNameTable(session.input(), keys::KeyNameCase::Player)),
+      env{variables, errors, {}, &session},
+      evaluator(env),
+      synth(session.input()) {}
 
 }  // namespace wrenly::core

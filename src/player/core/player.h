@@ -1,31 +1,29 @@
-// The player's run-time state, owned by one object: variables, the program, the driver's state.
+// The player's run-time state, owned by one object: variables, the program, and the state of each
+// group of commands beside it.
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "common/keys/key_name_table.h"
 #include "platform/desktop.h"
-#include "player/core/execution_state.h"
+#include "platform/geometry.h"
+#include "player/core/driver_state.h"
+#include "player/core/input_block.h"
 #include "player/core/macro_program.h"
 #include "player/core/player_error_report.h"
 #include "player/expr/evaluator.h"
 #include "player/expr/variable_table.h"
+#include "player/input/synthesizer.h"
 
 namespace wrenly::core {
+
+inline constexpr int kEscape = 27;
 
 // The title of every message box of the player.
 inline constexpr std::string_view kCaption = "Wrenly V0.74a";
 
-// Keys and buttons a macro has pressed and not yet released.
-struct HeldInput {
-  std::array<bool, 256> keys{};
-  bool leftButton = false;
-  bool rightButton = false;
-};
-
 struct Player {
-  explicit Player(platform::Desktop& desktop);
+  explicit Player(platform::Desktop& session);
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;
 
@@ -35,12 +33,14 @@ struct Player {
   keys::KeyNameTable keyNames;  // upper-case names, from the desktop's keyboard layout
   expr::ExprEnvironment env;
   expr::Evaluator evaluator;
-  ExecutionState state;
+  DriverState driver;
   MacroProgram program;
   int includeDepth = 0;
-  HeldInput held;
+  input::Synthesizer synth;  // every key and button the player sends, and what a macro holds
+  InputBlockState block;
+  int breakKey = kEscape;  // SETBREAKKEY's key: down after a line, it stops the run
+  platform::Point origin;  // SETORIGIN's offset of absolute pointer positions
   bool residentMode = false;
-  bool sendInput = false;  // synthesise input in the SendInput style
   bool autoPaste = false;
   platform::DateLocale dateLocale;  // the user's, read once at start
 

@@ -40,7 +40,7 @@ void CmdDelay(Player& player, MacroLine& line) {
 }
 
 void CmdAutoDelay(Player& player, MacroLine& line) {
-  player.state.autoDelayMs = IntArgument(player, line, 1, 100);
+  player.driver.autoDelayMs = IntArgument(player, line, 1, 100);
 }
 
 // A bracketed name that is no key does nothing at all; the empty key text waits for the break

@@ -11,10 +11,10 @@ void Wait(Player& player, std::int32_t ms) {
   EndIfStopRequested(player.desktop.session());
 }
 
-bool BreakKeyDown(Player& player) { return player.desktop.input().KeyDown(player.state.breakKey); }
+bool BreakKeyDown(Player& player) { return player.desktop.input().KeyDown(player.breakKey); }
 
 void InputCommandDelay(Player& player) {
-  if (player.state.autoDelaySkip) Wait(player, player.state.autoDelayMs);
+  if (player.driver.autoDelaySkip) Wait(player, player.driver.autoDelayMs);
 }
 
 }  // namespace wrenly::core

@@ -1,11 +1,8 @@
-// The KEY command: its arguments turned into key tokens and played.
+// The KEY command's arguments turned into key tokens.
 #include "player/input/key_command.h"
 
 #include "common/text/sjis.h"
-#include "player/core/macro_line.h"
-#include "player/core/player.h"
 #include "player/expr/arguments.h"
-#include "player/input/key_sequence.h"
 
 namespace wrenly::input {
 
@@ -60,11 +57,6 @@ std::string KeySequenceOfArguments(std::string_view arguments, const expr::Varia
     AppendTokens(sequence, arg);
   }
   return sequence;
-}
-
-void CmdKey(core::Player& player, core::MacroLine& line) {
-  PlayKeySequence(player, KeySequenceOfArguments(line.tail, player.variables,
-                                                 player.env.options.varError, player.errors));
 }
 
 }  // namespace wrenly::input

@@ -1,4 +1,4 @@
-// The KEY command: its arguments turned into key tokens and played.
+// The KEY command's arguments turned into key tokens.
 #pragma once
 
 #include <string>
@@ -6,11 +6,6 @@
 
 #include "player/expr/error_report.h"
 #include "player/expr/variable_table.h"
-
-namespace wrenly::core {
-struct Player;
-struct MacroLine;
-}  // namespace wrenly::core
 
 namespace wrenly::input {
 
@@ -21,7 +16,5 @@ namespace wrenly::input {
 // The tokens are joined with single blanks.
 std::string KeySequenceOfArguments(std::string_view arguments, const expr::VariableTable& variables,
                                    bool varError, ErrorReport& errors);
-
-void CmdKey(core::Player& player, core::MacroLine& line);
 
 }  // namespace wrenly::input

@@ -3,13 +3,9 @@
 
 #include <string>
 
-#include "common/keys/key_name_table.h"
 #include "common/text/encoding.h"
 #include "common/text/sjis.h"
 #include "platform/input.h"
-#include "player/core/input_block.h"
-#include "player/core/player.h"
-#include "player/input/key_events.h"
 
 namespace wrenly::input {
 
@@ -36,60 +32,60 @@ KeyToken ReadToken(std::string token) {
 }
 
 // Only a bracketed name or a single character names a key; any other text sends nothing.
-int TokenCode(const core::Player& player, const std::string& key) {
+int TokenCode(const keys::KeyNameTable& names, const std::string& key) {
   if (key.empty()) return 0;
   const bool bracketed = key.front() == '[' && text::jPos("]", key) >= 2;
   if (!bracketed && text::jLength(key) != 1) return 0;
-  return keys::KeyCodeFromName(player.keyNames, key);
+  return keys::KeyCodeFromName(names, key);
 }
 
-void PlayButton(core::Player& player, const KeyToken& token, unsigned down, unsigned up,
-                bool& held) {
+void PlayButton(Synthesizer& synth, const KeyToken& token, unsigned down, unsigned up, bool& held) {
   if (token.press) {
-    SendMouseEvent(player, down);
+    synth.SendMouse(down);
     held = true;
   }
   if (token.release) {
-    SendMouseEvent(player, up);
+    synth.SendMouse(up);
     held = false;
   }
 }
 
-void PlayKey(core::Player& player, const KeyToken& token, int code) {
+void PlayKey(Synthesizer& synth, const KeyToken& token, int code) {
+  const auto index = static_cast<std::size_t>(code);
   if (token.press) {
-    SendKeyEvent(player, code, false);
-    player.held.keys[code] = true;
+    synth.SendKey(code, false);
+    synth.held.keys[index] = true;
   }
   if (token.release) {
-    SendKeyEvent(player, code, true);
-    player.held.keys[code] = false;
+    synth.SendKey(code, true);
+    synth.held.keys[index] = false;
   }
 }
 
-void PlayToken(core::Player& player, const KeyToken& token) {
+void PlayToken(Synthesizer& synth, const keys::KeyNameTable& names, ErrorReport& errors,
+               const KeyToken& token) {
   namespace mouse = platform::mouse;
-  const int code = TokenCode(player, token.key);
+  const int code = TokenCode(names, token.key);
   if (code < 0) {
-    player.errors.ReportError(text::Sjis("[]の中が不正です：") + token.key, false);
+    errors.ReportError(text::Sjis("[]の中が不正です：") + token.key, false);
     return;
   }
   if (code == 0) return;  // names no key
   if (token.key == "[LCLICK]") {
-    PlayButton(player, token, mouse::kLeftDown, mouse::kLeftUp, player.held.leftButton);
+    PlayButton(synth, token, mouse::kLeftDown, mouse::kLeftUp, synth.held.leftButton);
   } else if (token.key == "[RCLICK]") {
-    PlayButton(player, token, mouse::kRightDown, mouse::kRightUp, player.held.rightButton);
+    PlayButton(synth, token, mouse::kRightDown, mouse::kRightUp, synth.held.rightButton);
   } else {
-    PlayKey(player, token, code);
+    PlayKey(synth, token, code);
   }
 }
 
 }  // namespace
 
-void PlayKeySequence(core::Player& player, std::string_view text) {
-  const bool suspended = core::SuspendInputBlockIfActive(player);
+void PlayKeySequence(Synthesizer& synth, const keys::KeyNameTable& names, ErrorReport& errors,
+                     std::string_view text) {
   std::string rest = text::jUpperCase(text);
-  while (!rest.empty()) PlayToken(player, ReadToken(text::jSplitAt(rest, " ")));
-  core::ResumeInputBlockIfSuspended(player, suspended);
+  while (!rest.empty()) PlayToken(synth, names, errors, ReadToken(text::jSplitAt(rest, " ")));
 }
 
 }  // namespace wrenly::input

@@ -4,16 +4,17 @@
 
 #include <string_view>
 
-namespace wrenly::core {
-struct Player;
-}
+#include "common/keys/key_name_table.h"
+#include "player/expr/error_report.h"
+#include "player/input/synthesizer.h"
 
 namespace wrenly::input {
 
-// Plays blank-separated key tokens, each a key of the notation with an optional "++" (press
-// only) or "--" (release only), with input blocking suspended. A bracketed name that is no key
-// is a continuable report; a token that names no key sends nothing. Keys and buttons pressed
-// here are remembered until released (ReleaseHeldInput).
-void PlayKeySequence(core::Player& player, std::string_view text);
+// Plays blank-separated key tokens, each a key of the notation `names` with an optional "++"
+// (press only) or "--" (release only). A bracketed name that is no key is a continuable report;
+// a token that names no key sends nothing. Keys and buttons pressed here stay in the
+// synthesizer's held input until released.
+void PlayKeySequence(Synthesizer& synth, const keys::KeyNameTable& names, ErrorReport& errors,
+                     std::string_view text);
 
 }  // namespace wrenly::input

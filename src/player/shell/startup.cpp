@@ -11,7 +11,6 @@
 #include "player/core/driver.h"
 #include "player/core/player.h"
 #include "player/expr/random_generator.h"
-#include "player/input/held_input.h"
 #include "player/shell/command_line.h"
 #include "player/shell/desktop_choice.h"
 #include "player/shell/options.h"
@@ -25,9 +24,9 @@ constexpr const char* kInstanceLockName = "wrenly /tsr";
 void ApplyOptions(core::Player& player, const PlayerOptions& options) {
   player.env.options.funcError = options.func_error;
   player.env.options.varError = options.var_error;
-  player.state.autoDelayMs = options.autodelay;
-  player.state.autoDelaySkip = options.autodelay_skip;
-  player.sendInput = options.sendinput;
+  player.driver.autoDelayMs = options.autodelay;
+  player.driver.autoDelaySkip = options.autodelay_skip;
+  player.synth.sendInput = options.sendinput;
   player.autoPaste = options.autopaste;
 }
 
@@ -40,7 +39,7 @@ void ApplyPresets(core::Player& player, const CommandLine& line) {
 
 // The main window's shutdown: nothing the macro held stays held, nothing stays blocked.
 void Shutdown(core::Player& player) {
-  input::ReleaseHeldInput(player);
+  player.synth.ReleaseHeld();
   player.desktop.input().BlockInput(false);
 }
 
