@@ -15,8 +15,12 @@ reads it. Its own comments say what to expect, compared as Shift-JIS bytes:
   ; signal: <NAME> when <trace line>
                              sends the real signal SIG<NAME> to the running player as soon as
                              the trace holds that line
+
+Any other comment that begins with one lower-case word and a colon is refused as a directive
+the runner does not know, so that a misspelt expectation cannot pass unseen.
 """
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -25,17 +29,31 @@ import tempfile
 import time
 
 
+KEYS = ("expect", "exit", "args", "ini", "without", "desktop", "signal")
+DIRECTIVE = re.compile(r"^;\s*([a-z]+):(.*)$")
+
+
+class UnknownDirective(Exception):
+    pass
+
+
 def directives(source):
+    """The directives as (key, value, line number) in the order they stand."""
     found = []
-    for line in source.splitlines():
+    for number, line in enumerate(source.splitlines(), 1):
         stripped = line.strip()
         if stripped.startswith(";>"):
             name, _, text = stripped[2:].strip().partition(":")
-            found.append((">", (name.strip(), text[1:] if text.startswith(" ") else text)))
-        elif stripped.startswith(";"):
-            key, sep, value = stripped[1:].strip().partition(":")
-            if sep and key in ("expect", "exit", "args", "ini", "without", "desktop", "signal"):
-                found.append((key, value[1:] if value.startswith(" ") else value))
+            found.append((">", (name.strip(), text[1:] if text.startswith(" ") else text), number))
+            continue
+        match = DIRECTIVE.match(stripped)
+        if not match:
+            continue
+        key, value = match.groups()
+        if key not in KEYS:
+            raise UnknownDirective("line %d: unknown directive %r (known: %s)" % (
+                number, key, ", ".join(KEYS)))
+        found.append((key, value[1:] if value.startswith(" ") else value, number))
     return found
 
 
@@ -45,8 +63,8 @@ def sjis(text):
 
 def prepare_folder(player_dir, folder, found):
     shutil.copy2(os.path.join(player_dir, "wrenly"), os.path.join(folder, "wrenly"))
-    missing = {value for key, value in found if key == "without"}
-    ini_keys = [value for key, value in found if key == "ini"]
+    missing = {value for key, value, _ in found if key == "without"}
+    ini_keys = [value for key, value, _ in found if key == "ini"]
     for name in ("Wrenly.INI", "Scribbet.INI"):
         if name in missing:
             continue
@@ -59,7 +77,7 @@ def prepare_folder(player_dir, folder, found):
         with open(os.path.join(folder, name), "wb") as f:
             f.write(data)
     others = {}
-    for key, value in found:
+    for key, value, _ in found:
         if key == ">":
             others.setdefault(value[0], []).append(value[1])
     for name, lines in others.items():
@@ -71,7 +89,11 @@ def main():
     player_dir, test_path = sys.argv[1], sys.argv[2]
     with open(test_path, encoding="utf-8") as f:
         source = f.read()
-    found = directives(source)
+    try:
+        found = directives(source)
+    except UnknownDirective as unknown:
+        print(unknown)
+        return 1
     with tempfile.TemporaryDirectory(prefix="wrenly-macro-") as folder:
         prepare_folder(player_dir, folder, found)
         macro = os.path.join(folder, "test.mac")
@@ -79,27 +101,30 @@ def main():
             f.write(sjis(source).replace(b"\n", b"\r\n"))
         script = os.path.join(folder, "desktop.txt")
         with open(script, "wb") as f:
-            f.write(b"".join(sjis(v) + b"\n" for k, v in found if k == "desktop"))
+            f.write(b"".join(sjis(v) + b"\n" for k, v, _ in found if k == "desktop"))
         trace = os.path.join(folder, "trace.txt")
         args = [os.path.join(folder, "wrenly"), "--headless", "--trace=" + trace,
                 "--trace-encoding=cp932", "--desktop-script=" + script, "-FILE=" + macro]
-        for key, value in found:
+        for key, value, _ in found:
             if key == "args":
                 args += value.split()
         env = dict(os.environ, XDG_RUNTIME_DIR=folder)
-        done = run_player(args, folder, env, next((v for k, v in found if k == "signal"), None),
-                          trace)
+        done = run_player(args, folder, env,
+                          next((v for k, v, _ in found if k == "signal"), None), trace)
         with open(trace, "rb") as f:
             actual = f.read().splitlines()
-        expected = [sjis(v.replace("{folder}", os.path.realpath(folder) + "/")) for k, v in found if k == "expect"]
-    want_exit = int(next((v for k, v in found if k == "exit"), "0"))
+        expected = [(sjis(v.replace("{folder}", os.path.realpath(folder) + "/")), number)
+                    for k, v, number in found if k == "expect"]
+    want_exit = int(next((v for k, v, _ in found if k == "exit"), "0"))
     failures = []
     for i in range(max(len(expected), len(actual))):
-        want = expected[i] if i < len(expected) else None
+        want, number = expected[i] if i < len(expected) else (None, None)
         got = actual[i] if i < len(actual) else None
         if want != got:
-            failures.append("trace line %d:\n  expected: %s\n  actual:   %s" % (
-                i + 1, show(want), show(got)))
+            where = ("the expectation of test line %d" % number if number
+                     else "no expectation (the test's expectations end before it)")
+            failures.append("trace line %d, %s:\n  expected: %s\n  actual:   %s" % (
+                i + 1, where, show(want), show(got)))
             break
     if done.returncode != want_exit:
         failures.append("exit code %d, expected %d" % (done.returncode, want_exit))
