@@ -28,12 +28,12 @@ DateLocale JapaneseDates() {
   locale.longDateFormat = Sjis("yyyy\"年\"m\"月\"d\"日\"");
   locale.shortTimeFormat = "h:nn";
   locale.longTimeFormat = "h:nn:ss";
-  for (int i = 0; i < 12; ++i) {
+  for (std::size_t i = 0; i < 12; ++i) {
     locale.shortMonthNames[i] = std::to_string(i + 1);
     locale.longMonthNames[i] = std::to_string(i + 1) + Sjis("月");
   }
   const char* days[] = {"日", "月", "火", "水", "木", "金", "土"};
-  for (int i = 0; i < 7; ++i) {
+  for (std::size_t i = 0; i < 7; ++i) {
     locale.shortDayNames[i] = Sjis(days[i]);
     locale.longDayNames[i] = Sjis(days[i]) + Sjis("曜日");
   }

@@ -28,7 +28,8 @@ class TempFolder {
   std::string Path(std::string_view name) const { return Folder() + std::string(name); }
 
   void Write(std::string_view name, std::string_view bytes) const {
-    std::ofstream(Path(name), std::ios::binary).write(bytes.data(), bytes.size());
+    std::ofstream(Path(name), std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   }
   std::string Read(std::string_view name) const {
     std::ifstream in(Path(name), std::ios::binary);

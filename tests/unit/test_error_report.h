@@ -12,8 +12,7 @@ namespace wrenly::test {
 
 class RecordingErrorReport : public ErrorReport {
  public:
-  explicit RecordingErrorReport(bool acceptContinuable = true)
-      : acceptContinuable(acceptContinuable) {}
+  explicit RecordingErrorReport(bool accept = true) : acceptContinuable(accept) {}
 
   // Records (message, fatal); a fatal report, or a continuable one the "user" declines, ends
   // the program as the real report does.

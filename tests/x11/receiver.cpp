@@ -70,8 +70,8 @@ int main(int argc, char** argv) {
   if (logFile == nullptr || display == nullptr) return 1;
   const int x = argc == 7 ? std::atoi(argv[3]) : 100;
   const int y = argc == 7 ? std::atoi(argv[4]) : 100;
-  const unsigned width = argc == 7 ? std::atoi(argv[5]) : 400;
-  const unsigned height = argc == 7 ? std::atoi(argv[6]) : 300;
+  const unsigned width = argc == 7 ? static_cast<unsigned>(std::atoi(argv[5])) : 400;
+  const unsigned height = argc == 7 ? static_cast<unsigned>(std::atoi(argv[6])) : 300;
   const int screen = DefaultScreen(display);
   const Window window =
       XCreateSimpleWindow(display, RootWindow(display, screen), x, y, width, height, 0,

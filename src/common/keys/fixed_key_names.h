@@ -6,7 +6,7 @@
 namespace wrenly::keys {
 
 struct FixedKeyName {
-  int code;
+  std::size_t code;
   std::string_view player;
   std::string_view recorder;
 };

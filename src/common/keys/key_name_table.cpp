@@ -12,7 +12,7 @@ using CharKeys = KeyNameTable::CharKeys;
 // Punctuation whose keys the layout decides, in the order the names are placed.
 constexpr std::string_view kPunctuation = ":;,-./@[\\]^_";
 
-void PutFixedNames(Names& names, KeyNameCase nameCase, int fromCode, int toCode) {
+void PutFixedNames(Names& names, KeyNameCase nameCase, std::size_t fromCode, std::size_t toCode) {
   for (const FixedKeyName& key : kFixedKeyNames) {
     if (key.code < fromCode || key.code > toCode) continue;
     names[key.code] = nameCase == KeyNameCase::Player ? key.player : key.recorder;
@@ -22,7 +22,7 @@ void PutFixedNames(Names& names, KeyNameCase nameCase, int fromCode, int toCode)
 // A character's name goes to the slot of the key that types it, over any name placed there
 // before; a character no key types lands in slot 255.
 void PutCharName(Names& names, const CharKeys& keyOfChar, char c, std::string_view name) {
-  const int code = keyOfChar[static_cast<unsigned char>(c)];
+  const std::size_t code = keyOfChar[static_cast<unsigned char>(c)];
   if (code != 0) names[code] = name;  // there is no slot 0
 }
 
@@ -39,17 +39,17 @@ void PutPunctuationNames(Names& names, const CharKeys& keyOfChar) {
 }  // namespace
 
 const std::string& KeyNameTable::Name(int code) const {
-  return code >= 1 && code <= kSize ? names_[code] : names_[0];
+  return code >= 1 && code <= kSize ? names_[static_cast<std::size_t>(code)] : names_[0];
 }
 
 KeyNameTable BuildKeyNameTable(platform::KeyboardLayout& layout, KeyNameCase nameCase) {
   CharKeys keyOfChar{};
-  for (int c = 0; c < 256; ++c) {
+  for (std::size_t c = 0; c < keyOfChar.size(); ++c) {
     // The low byte of the layout's answer; "no key" (-1) reads as 255.
     keyOfChar[c] = static_cast<std::uint8_t>(layout.CharToKey(static_cast<unsigned char>(c)));
   }
   Names names;
-  for (int code = 1; code <= KeyNameTable::kSize; ++code) {
+  for (std::size_t code = 1; code < names.size(); ++code) {
     names[code] = "[OEM-" + std::to_string(code) + "]";
   }
   PutFixedNames(names, nameCase, 1, 47);
@@ -57,7 +57,7 @@ KeyNameTable BuildKeyNameTable(platform::KeyboardLayout& layout, KeyNameCase nam
   PutCharNames(names, keyOfChar, 'A', 'Z');
   PutFixedNames(names, nameCase, 91, 111);
   PutPunctuationNames(names, keyOfChar);
-  PutFixedNames(names, nameCase, 112, KeyNameTable::kSize);
+  PutFixedNames(names, nameCase, 112, names.size() - 1);
   return KeyNameTable(std::move(names), keyOfChar);
 }
 

@@ -102,7 +102,7 @@ int jPos(std::string_view sub, std::string_view s) {
 
 std::string_view jTrimViewOfVisible(std::string_view s) {
   std::size_t begin = 0;
-  while (begin < s.size() && jIsBlank(s, begin)) begin += jIsLeadByte(s, begin) ? 2 : 1;
+  while (begin < s.size() && jIsBlank(s, begin)) begin += jIsLeadByte(s, begin) ? 2u : 1u;
   std::size_t end = s.size();
   // A byte that is not a lead byte always ends a character, so the characters at the end are
   // found by pairing the run of lead bytes before the last byte, not by walking from the start.

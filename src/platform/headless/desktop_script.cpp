@@ -41,7 +41,8 @@ std::optional<long long> Integer(std::string_view word, long long min, long long
   const bool hex = word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
   const auto magnitude = Digits(hex ? word.substr(2) : word, hex ? 16 : 10);
   if (!magnitude || *magnitude > static_cast<unsigned long long>(LLONG_MAX)) return std::nullopt;
-  const long long value = negative ? -static_cast<long long>(*magnitude) : *magnitude;
+  const auto signedMagnitude = static_cast<long long>(*magnitude);  // at most LLONG_MAX
+  const long long value = negative ? -signedMagnitude : signedMagnitude;
   if (value < min || value > max) return std::nullopt;
   return value;
 }

@@ -46,8 +46,6 @@ const char* Style(platform::InputStyle style) {
   return style == platform::InputStyle::SendInput ? " sendinput" : "";
 }
 
-bool IsKeyCode(int vk) { return vk >= 0 && vk < 256; }
-
 }  // namespace
 
 HeadlessInput::HeadlessInput(Trace& trace, std::unique_ptr<platform::KeyboardLayout> layout,
@@ -86,9 +84,15 @@ void HeadlessInput::SetPointer(platform::Point p) {
   trace_.Write(line);
 }
 
-bool HeadlessInput::KeyDown(int vk) { return IsKeyCode(vk) && down_[vk]; }
+bool HeadlessInput::KeyDown(int vk) {
+  const auto index = platform::KeyIndex(vk);
+  return index && down_[*index];
+}
 
-bool HeadlessInput::KeyToggled(int vk) { return IsKeyCode(vk) && toggled_[vk]; }
+bool HeadlessInput::KeyToggled(int vk) {
+  const auto index = platform::KeyIndex(vk);
+  return index && toggled_[*index];
+}
 
 // Only changes are traced: the end of every run lifts a block that may never have been set.
 void HeadlessInput::BlockInput(bool block) {
@@ -103,10 +107,12 @@ void HeadlessInput::UserKey(int vk, bool down) { SetKeyState(vk, down); }
 
 // The lock keys change their toggle with every press, as on a real keyboard.
 void HeadlessInput::SetKeyState(int vk, bool down) {
-  if (!IsKeyCode(vk)) return;
-  if (down && (vk == kCapsLock || vk == kNumLock || vk == kScrollLock))
-    toggled_[vk] = !toggled_[vk];
-  down_[vk] = down;
+  const auto index = platform::KeyIndex(vk);
+  if (!index) return;
+  if (down && (vk == kCapsLock || vk == kNumLock || vk == kScrollLock)) {
+    toggled_[*index] = !toggled_[*index];
+  }
+  down_[*index] = down;
 }
 
 // A relative move adds its distances; an absolute one spreads 0..65535 over the screen.

@@ -166,7 +166,10 @@ class TableKeyboardLayout final : public platform::KeyboardLayout {
 
   std::int16_t CharToKey(unsigned char c) override { return charToKey_[c]; }
 
-  unsigned KeyToScan(int vk) override { return vk >= 0 && vk < 256 ? scanOfKey_[vk] : 0; }
+  unsigned KeyToScan(int vk) override {
+    const auto index = platform::KeyIndex(vk);
+    return index ? scanOfKey_[*index] : 0;
+  }
 
  private:
   void AddKeys(std::span<const PhysicalKey> keys) {

@@ -22,7 +22,9 @@ void CatchStopSignals() {
   struct sigaction action = {};
   action.sa_handler = RecordSignal;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND;  // and no SA_RESTART: an interrupted wait returns early
+  // And no SA_RESTART: an interrupted wait returns early. The C library writes the flag as an
+  // unsigned constant beyond int's range.
+  action.sa_flags = static_cast<int>(SA_RESETHAND);
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
     // A signal ignored from the start stays ignored, as nohup and background jobs expect.
     struct sigaction before = {};

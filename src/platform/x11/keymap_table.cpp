@@ -190,7 +190,7 @@ class Builder {
   // else the first that has it with AltGr; only keys that have a virtual key count.
   void SearchCharacters() {
     parts_.charToKey.fill(-1);
-    for (int c = 0; c < 256; ++c) {
+    for (std::size_t c = 0; c < parts_.charToKey.size(); ++c) {
       const CharKeysym wanted = KeysymOfChar(static_cast<unsigned char>(c));
       if (wanted.keysym == NoSymbol) continue;
       for (const auto& [first, last] : {std::pair<std::size_t, std::size_t>{0, 1}, {2, 3}}) {
@@ -226,8 +226,9 @@ KeymapTable KeymapTable::Build(std::vector<KeyDescription> keys) {
 }
 
 std::span<const std::uint8_t> KeymapTable::StateKeysOfVk(int vk) const {
-  if (!InRange(vk)) return {};
-  return parts_.stateKeys[vk];
+  const auto index = platform::KeyIndex(vk);
+  if (!index) return {};
+  return parts_.stateKeys[*index];
 }
 
 unsigned KeymapTable::KeyToScan(int vk) const { return ScanCodeOfKeycode(KeycodeOfVk(vk)); }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/keyboard.h"
+
 namespace wrenly::x11 {
 
 // One key in the keymap's current group: its keysyms by shift level (0 alone, 1 with Shift,
@@ -34,7 +36,10 @@ class KeymapTable {
   static KeymapTable Build(std::vector<KeyDescription> keys);
 
   // The key a virtual key sends; 0 when the keyboard has none.
-  unsigned KeycodeOfVk(int vk) const { return InRange(vk) ? parts_.keycodeOfVk[vk] : 0; }
+  unsigned KeycodeOfVk(int vk) const {
+    const auto index = platform::KeyIndex(vk);
+    return index ? parts_.keycodeOfVk[*index] : 0;
+  }
   // The keys whose state the virtual key reports.
   std::span<const std::uint8_t> StateKeysOfVk(int vk) const;
   // VkKeyScanA's answer: virtual key in the low byte, shift state (1 Shift, 2 Ctrl, 4 Alt) in the
@@ -46,7 +51,6 @@ class KeymapTable {
   bool HasEveryLetterAndDigit() const;
 
  private:
-  static bool InRange(int vk) { return vk >= 0 && vk < 256; }
 
   Parts parts_;
 };

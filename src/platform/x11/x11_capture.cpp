@@ -24,7 +24,7 @@ unsigned Channel(unsigned long pixel, unsigned long mask) {
 }
 
 void Convert(XImage* image, std::vector<platform::Colour>& pixels) {
-  pixels.resize(static_cast<std::size_t>(image->width) * image->height);
+  pixels.resize(static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height));
   const bool plain = image->bits_per_pixel == 32 && image->red_mask == 0xFF0000 &&
                      image->green_mask == 0xFF00 && image->blue_mask == 0xFF &&
                      image->byte_order == LSBFirst;
@@ -89,7 +89,8 @@ XImage* ScreenCapture::ReadShared(const platform::Rect& rect) {
   const auto width = static_cast<unsigned>(rect.right - rect.left);
   const auto height = static_cast<unsigned>(rect.bottom - rect.top);
   XImage* image =
-      XShmCreateImage(display, DefaultVisual(display, screen), DefaultDepth(display, screen),
+      XShmCreateImage(display, DefaultVisual(display, screen),
+                      static_cast<unsigned>(DefaultDepth(display, screen)),
                       ZPixmap, nullptr, &segment_, width, height);
   if (image == nullptr) return nullptr;
   const auto bytes = static_cast<std::size_t>(image->bytes_per_line) * height;

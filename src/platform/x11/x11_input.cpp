@@ -74,13 +74,14 @@ X11Input::~X11Input() {
 }
 
 void X11Input::SendKey(const platform::KeyEvent& event) {
-  if (event.vk < 0 || event.vk > 255) return;
+  const auto index = platform::KeyIndex(event.vk);
+  if (!index) return;
   unsigned keycode = keymap_.table().KeycodeOfVk(event.vk);
   if (event.down) {
-    pressedWith_[event.vk] = static_cast<unsigned char>(keycode);
-  } else if (pressedWith_[event.vk] != 0) {
-    keycode = pressedWith_[event.vk];
-    pressedWith_[event.vk] = 0;
+    pressedWith_[*index] = static_cast<unsigned char>(keycode);
+  } else if (pressedWith_[*index] != 0) {
+    keycode = pressedWith_[*index];
+    pressedWith_[*index] = 0;
   }
   if (keycode != 0) Key(keycode, event.down);
 }

@@ -70,7 +70,7 @@ std::vector<KeyDescription> X11Keymap::Describe() const {
   std::vector<KeyDescription> keys;
   XkbDescPtr desc = desc_.get();
   if (desc == nullptr || desc->map == nullptr) return keys;
-  keys.reserve(desc->max_key_code - desc->min_key_code + 1);
+  keys.reserve(std::size_t{desc->max_key_code} - std::size_t{desc->min_key_code} + 1);
   for (int keycode = desc->min_key_code; keycode <= desc->max_key_code; ++keycode) {
     if (XkbKeyNumGroups(desc, keycode) == 0) continue;
     const int group = EffectiveGroup(desc, keycode, group_);
@@ -78,7 +78,7 @@ std::vector<KeyDescription> X11Keymap::Describe() const {
         std::min<int>(XkbKeyGroupWidth(desc, keycode, group), KeyDescription::kLevels);
     KeyDescription key{static_cast<unsigned>(keycode), KeyName(desc, keycode), {}};
     for (int level = 0; level < width; ++level) {
-      key.levels[level] = XkbKeySymEntry(desc, keycode, level, group);
+      key.levels.at(static_cast<std::size_t>(level)) = XkbKeySymEntry(desc, keycode, level, group);
     }
     keys.push_back(std::move(key));
   }

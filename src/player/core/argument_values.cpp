@@ -10,11 +10,11 @@
 
 namespace wrenly::core {
 
-std::int32_t IntArgument(Player& player, const MacroLine& line, int n, std::int32_t fallback) {
+std::int32_t IntArgument(Player& player, const MacroLine& line, std::size_t n, std::int32_t fallback) {
   return text::IntOrDefault(player.Evaluate(line.arg[n]), fallback);
 }
 
-platform::Point PointArgument(Player& player, const MacroLine& line, int n) {
+platform::Point PointArgument(Player& player, const MacroLine& line, std::size_t n) {
   std::string rest = player.Evaluate(line.arg[n]);
   const std::string x = text::jSplitAt(rest, ",");
   return {text::IntOrDefault(x, 0), text::IntOrDefault(rest, 0)};

@@ -1,6 +1,8 @@
 // The macro file format as the player reads it.
 #include "player/core/loader.h"
 
+#include <algorithm>
+
 #include "common/text/encoding.h"
 #include "common/text/letter_case.h"
 #include "common/text/sjis.h"
@@ -107,9 +109,11 @@ void LoadMacro(Player& player, std::string_view fileName) {
 }
 
 void LoadMacro(Player& player, const std::vector<std::string>& rawLines, int first, int last) {
-  for (int i = first; i <= last; ++i) {
-    if (i >= 0 && i < static_cast<int>(rawLines.size())) PreprocessLine(player, rawLines[i]);
-  }
+  // Only the part of the range that lies within the text.
+  if (last < 0) return;
+  const auto from = static_cast<std::size_t>(std::max(first, 0));
+  const std::size_t to = std::min(static_cast<std::size_t>(last) + 1, rawLines.size());
+  for (std::size_t i = from; i < to; ++i) PreprocessLine(player, rawLines[i]);
 }
 
 }  // namespace wrenly::core

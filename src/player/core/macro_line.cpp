@@ -32,7 +32,7 @@ std::unique_ptr<MacroLine> CutLine(std::string text, ErrorReport& errors) {
   line->tail = rest;
   line->arg[1] = expr::NextArgument(rest, errors);
   line->arg1Tail = rest;
-  for (int i = 2; i <= 5; ++i) line->arg[i] = expr::NextArgument(rest, errors);
+  for (std::size_t i = 2; i <= 5; ++i) line->arg[i] = expr::NextArgument(rest, errors);
   line->branch = BranchLineOf(*line);
   line->text = std::move(text);
   return line;

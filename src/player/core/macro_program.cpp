@@ -21,15 +21,16 @@ void MacroProgram::Append(std::string line) {
 }
 
 MacroLine& MacroProgram::Line(int index, ErrorReport& errors) {
-  auto& cut = cuts_[index];
-  if (!cut) cut = CutLine(texts_[index], errors);
+  const auto at = static_cast<std::size_t>(index);
+  auto& cut = cuts_[at];
+  if (!cut) cut = CutLine(texts_[at], errors);
   return *cut;
 }
 
 const std::vector<int>* MacroProgram::Occurrences(std::string_view target) const {
   if (!targetsBuilt_) {
     targets_.clear();
-    for (int i = 0; i < Size(); ++i) targets_[text::AsciiUpper(texts_[i])].push_back(i);
+    for (int i = 0; i < Size(); ++i) targets_[text::AsciiUpper(Text(i))].push_back(i);
     targetsBuilt_ = true;
   }
   auto found = targets_.find(target);

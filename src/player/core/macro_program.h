@@ -16,7 +16,7 @@ class MacroProgram {
   void Clear();
   void Append(std::string line);
   int Size() const { return static_cast<int>(texts_.size()); }
-  const std::string& Text(int index) const { return texts_[index]; }
+  const std::string& Text(int index) const { return texts_[static_cast<std::size_t>(index)]; }
 
   // The cut of line `index`, made on first use and kept for the run.
   MacroLine& Line(int index, ErrorReport& errors);

@@ -174,7 +174,7 @@ std::size_t DateFormatter::AppendToken(std::string_view pattern, std::size_t pos
       AppendFormat(run == 1 ? locale_.shortTimeFormat : locale_.longTimeFormat, depth);
       return end;
     default:
-      out_.append(pattern.substr(pos, run));
+      out_.append(pattern.substr(pos, end - pos));
       return end;
   }
 }

@@ -24,11 +24,11 @@ class CallArguments {
 
   // Functions of up to five arguments: the first five are read before the function acts.
   void ReadUpToFive();
-  int Count() const { return count_; }
+  std::size_t Count() const { return count_; }
   // Value and raw text (as cut, before variable substitution) of argument i (0-based);
   // an absent argument is the empty text.
-  const std::string& Value(int i) const { return values_[i]; }
-  const std::string& Raw(int i) const { return raws_[i]; }
+  const std::string& Value(std::size_t i) const { return values_[i]; }
+  const std::string& Raw(std::size_t i) const { return raws_[i]; }
 
   // Operators of any number of arguments: the next argument's value, read exactly once. An empty
   // list still yields one empty argument; false once the list is used up.
@@ -42,7 +42,7 @@ class CallArguments {
   CutCall& call_;
   std::size_t next_ = 0;  // the next argument of the call to read
   bool started_ = false;
-  int count_ = 0;
+  std::size_t count_ = 0;
   std::array<std::string, 5> values_;
   std::array<std::string, 5> raws_;
 };

@@ -65,7 +65,7 @@ VariableTable::VariableTable() {
   }
   for (std::string_view name : kNamedPredeclared) entries_.push_back({std::string(name), ""});
   entries_[var::kCaptureJpg].value = "80";
-  for (std::int32_t i = 0; i < Size(); ++i) index_.emplace(text::AsciiUpper(entries_[i].name), i);
+  for (std::int32_t i = 0; i < Size(); ++i) index_.emplace(text::AsciiUpper(At(i).name), i);
 }
 
 std::optional<FoundVariable> VariableTable::LookupVariable(std::string_view name, bool varError,
@@ -83,7 +83,7 @@ std::optional<FoundVariable> VariableTable::LookupVariable(std::string_view name
     }
   }
   if (const auto position = Find(key)) {
-    return FoundVariable{*position, &entries_[*position].value};
+    return FoundVariable{*position, &At(*position).value};
   }
   if (varError) {
     ReportFatal(errors, text::Sjis("変数が宣言されていません : ") + std::string(name));
@@ -93,13 +93,13 @@ std::optional<FoundVariable> VariableTable::LookupVariable(std::string_view name
 
 void VariableTable::SetVariableAt(std::int32_t position, std::string value) {
   if (position < 0 || position >= Size()) return;
-  entries_[position].value = std::move(value);
+  entries_[Slot(position)].value = std::move(value);
 }
 
 const std::string& VariableTable::GetVariableAt(std::int32_t position) const {
   static const std::string kNone;
   if (position < 0 || position >= Size()) return kNone;
-  return entries_[position].value;
+  return At(position).value;
 }
 
 void VariableTable::DeclareVariables(std::string_view text, ErrorReport& errors) {

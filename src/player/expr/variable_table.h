@@ -1,6 +1,7 @@
 // The player's variables: ordered (name, value) entries, predeclared ones first, DIM ones after.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,9 +49,11 @@ class VariableTable {
   void DeclareVariables(std::string_view text, ErrorReport& errors);
 
   std::int32_t Size() const { return static_cast<std::int32_t>(entries_.size()); }
-  const Variable& At(std::int32_t position) const { return entries_[position]; }
+  const Variable& At(std::int32_t position) const { return entries_[Slot(position)]; }
 
  private:
+  // Positions count entries as the language does; a position known to be in the table indexes it.
+  static std::size_t Slot(std::int32_t position) { return static_cast<std::size_t>(position); }
   void DeclareArray(std::string_view base, std::string_view sizeText, std::string_view word,
                     ErrorReport& errors);
   void Declare(std::string_view name, std::string_view word, ErrorReport& errors);
