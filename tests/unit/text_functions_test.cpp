@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "common/text/encoding.h"
-#include "test_desktop.h"
 #include "player/expr/date_pattern.h"
 #include "player/expr/evaluator.h"
 #include "player/expr/random_generator.h"
+#include "test_desktop.h"
 #include "test_error_report.h"
 
 namespace wrenly::expr {
@@ -23,7 +23,6 @@ struct Case {
   std::string text;  // code page 932
   std::string expected;
 };
-
 
 class TextFunctionsTest : public ::testing::Test {
  protected:

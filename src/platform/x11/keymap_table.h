@@ -51,7 +51,6 @@ class KeymapTable {
   bool HasEveryLetterAndDigit() const;
 
  private:
-
   Parts parts_;
 };
 

@@ -88,10 +88,9 @@ XImage* ScreenCapture::ReadShared(const platform::Rect& rect) {
   const int screen = DefaultScreen(display);
   const auto width = static_cast<unsigned>(rect.right - rect.left);
   const auto height = static_cast<unsigned>(rect.bottom - rect.top);
-  XImage* image =
-      XShmCreateImage(display, DefaultVisual(display, screen),
-                      static_cast<unsigned>(DefaultDepth(display, screen)),
-                      ZPixmap, nullptr, &segment_, width, height);
+  XImage* image = XShmCreateImage(display, DefaultVisual(display, screen),
+                                  static_cast<unsigned>(DefaultDepth(display, screen)), ZPixmap,
+                                  nullptr, &segment_, width, height);
   if (image == nullptr) return nullptr;
   const auto bytes = static_cast<std::size_t>(image->bytes_per_line) * height;
   if (bytes > segmentBytes_ && !Attach(bytes)) {

@@ -10,7 +10,8 @@
 
 namespace wrenly::core {
 
-std::int32_t IntArgument(Player& player, const MacroLine& line, std::size_t n, std::int32_t fallback) {
+std::int32_t IntArgument(Player& player, const MacroLine& line, std::size_t n,
+                         std::int32_t fallback) {
   return text::IntOrDefault(player.Evaluate(line.arg[n]), fallback);
 }
 

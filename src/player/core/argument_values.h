@@ -12,7 +12,8 @@ struct Player;
 struct MacroLine;
 
 // The value of argument n read as an integer, `fallback` when it is not one.
-std::int32_t IntArgument(Player& player, const MacroLine& line, std::size_t n, std::int32_t fallback);
+std::int32_t IntArgument(Player& player, const MacroLine& line, std::size_t n,
+                         std::int32_t fallback);
 
 // The value of argument n cut at its first ","; each half an integer, 0 when it is not one.
 platform::Point PointArgument(Player& player, const MacroLine& line, std::size_t n);

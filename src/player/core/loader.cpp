@@ -97,8 +97,7 @@ void LoadMacro(Player& player, std::string_view fileName) {
     return;  // a file that cannot be read contributes no lines
   }
   if (!file.read) {
-    ReportFatal(player.errors,
-                std::string(fileName) + text::Sjis(" を読めません : ") + file.error);
+    ReportFatal(player.errors, std::string(fileName) + text::Sjis(" を読めません : ") + file.error);
   }
   ++player.includeDepth;
   struct Leave {
@@ -117,4 +116,3 @@ void LoadMacro(Player& player, const std::vector<std::string>& rawLines, int fir
 }
 
 }  // namespace wrenly::core
-

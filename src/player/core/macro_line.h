@@ -16,12 +16,12 @@ struct Command;
 enum class BranchLine : unsigned char { None, BlockIf, BlockUnless, ElseIf, Else, EndIf };
 
 struct MacroLine {
-  std::string text;      // the line as passed to the executor
-  std::string word;      // the command word, upper-cased, without a leading "__"
-  bool label = false;    // the command word begins with ":"
-  std::string tail;      // the text after the command word
+  std::string text;                // the line as passed to the executor
+  std::string word;                // the command word, upper-cased, without a leading "__"
+  bool label = false;              // the command word begins with ":"
+  std::string tail;                // the text after the command word
   std::array<std::string, 6> arg;  // arguments 1 to 5 as written (0 unused); absent ones empty
-  std::string arg1Tail;  // the text after argument 1
+  std::string arg1Tail;            // the text after argument 1
   BranchLine branch = BranchLine::None;
 
   // Cached on first use; lines never change during a run.

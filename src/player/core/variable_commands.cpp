@@ -26,8 +26,8 @@ void AddToVariable(Player& player, MacroLine& line, int sign) {
                                                       : player.Evaluate(line.arg[1]);
   std::int32_t value = text::IntOrDefault(current, 0);
   std::int32_t step = text::IntOrDefault(player.Evaluate(line.arg[2]), 1);
-  auto sum = static_cast<std::uint32_t>(value) + static_cast<std::uint32_t>(sign) *
-                                                     static_cast<std::uint32_t>(step);
+  auto sum = static_cast<std::uint32_t>(value) +
+             static_cast<std::uint32_t>(sign) * static_cast<std::uint32_t>(step);
   player.variables.SetVariableAt(position, text::IntToText(static_cast<std::int32_t>(sum)));
 }
 

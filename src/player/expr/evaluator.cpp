@@ -25,8 +25,7 @@ class DepthGuard {
 
 void CallArguments::ReadUpToFive() {
   // The first argument is read even when absent; absent later ones are not.
-  for (count_ = 0; count_ < values_.size() && (count_ == 0 || !ListUsedUp());
-       ++count_) {
+  for (count_ = 0; count_ < values_.size() && (count_ == 0 || !ListUsedUp()); ++count_) {
     values_[count_] = ReadOne(raws_[count_]);
   }
 }

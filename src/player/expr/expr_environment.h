@@ -27,7 +27,7 @@ struct ExprEnvironment {
   // Reads the user's locale when the date function first needs it (a run that never asks the
   // date never pays for loading locale data).
   std::function<const platform::DateLocale*()> loadLocale = nullptr;
-  std::uint32_t randomSeed = 0;                  // the random function's generator state
+  std::uint32_t randomSeed = 0;  // the random function's generator state
 };
 
 }  // namespace wrenly::expr

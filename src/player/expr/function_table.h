@@ -12,8 +12,8 @@ class CallArguments;
 using Builtin = std::string (*)(Evaluator& evaluator, CallArguments& args);
 
 enum class Arity {
-  Variadic,   // arguments read one at a time by the routine
-  UpToFive,   // the first five read before the routine acts
+  Variadic,  // arguments read one at a time by the routine
+  UpToFive,  // the first five read before the routine acts
 };
 
 struct FunctionEntry {

@@ -9,8 +9,8 @@
 namespace wrenly::shell {
 
 struct CommandLine {
-  std::string fileArgument;  // the last -FILE= value
-  bool resident = false;     // -TSR
+  std::string fileArgument;                          // the last -FILE= value
+  bool resident = false;                             // -TSR
   std::vector<std::pair<int, std::string>> presets;  // "/%N=value": variable N gets value
 };
 
@@ -22,12 +22,12 @@ enum class PathCase { Upper, AsWritten };
 CommandLine ParseCommandLine(const std::vector<std::string>& args, PathCase pathCase);
 
 struct DesktopChoice {
-  bool headless = false;       // --headless: the simulated desktop even when a display exists
-  std::string traceFile;       // --trace=FILE: the event trace goes there instead of stderr
-  bool traceCp932 = false;     // --trace-encoding=cp932: trace texts as the system holds them
-  std::string answers;         // --answers=yes,no,...: dialog answers in order
-  std::string desktopScript;   // --desktop-script=FILE: the simulated desktop's script
-  bool help = false;           // --help
+  bool headless = false;            // --headless: the simulated desktop even when a display exists
+  std::string traceFile;            // --trace=FILE: the event trace goes there instead of stderr
+  bool traceCp932 = false;          // --trace-encoding=cp932: trace texts as the system holds them
+  std::string answers;              // --answers=yes,no,...: dialog answers in order
+  std::string desktopScript;        // --desktop-script=FILE: the simulated desktop's script
+  bool help = false;                // --help
   std::vector<std::string> errors;  // options not understood
 };
 
