@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test suite: the plain build, the build under
-# AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a bounded time.
+# Installs what is missing, checks the format, builds with warnings as errors, and runs every test
+# suite: the plain build (GCC), the build under AddressSanitizer and UndefinedBehaviorSanitizer
+# (Clang, without the X11 desktop, whose tests it does not run), and each fuzz target for a bounded
+# time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -10,22 +12,25 @@ python=$(python3 -c 'import sys; print(sys.executable)')
 
 step() { printf '\n== %s\n' "$*"; }
 
+step "format"
+(cd "$root" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror)
+
 step "build and test"
 cmake -S "$root" -B "$root/build-test" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWRENLY_BENCH=ON \
-  -DPython3_EXECUTABLE="$python"
+  -DWRENLY_WERROR=ON -DPython3_EXECUTABLE="$python"
 cmake --build "$root/build-test" -j "$jobs"
 ctest --test-dir "$root/build-test" --output-on-failure -j "$jobs"
 
 step "build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$root" -B "$root/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWRENLY_SANITIZE=ON \
-  -DPython3_EXECUTABLE="$python"
+  -DCMAKE_CXX_COMPILER=clang++ -DWRENLY_X11=OFF -DWRENLY_WERROR=ON -DPython3_EXECUTABLE="$python"
 cmake --build "$root/build-asan" -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" -LE 'x11|wine'
+  ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs"
 
 step "fuzz"
 cmake -S "$root" -B "$root/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DWRENLY_FUZZ=ON -DWRENLY_TESTS=OFF -DWRENLY_X11=OFF
+  -DCMAKE_CXX_COMPILER=clang++ -DWRENLY_FUZZ=ON -DWRENLY_TESTS=OFF -DWRENLY_X11=OFF -DWRENLY_WERROR=ON
 cmake --build "$root/build-fuzz" -j "$jobs"
 "$root/scripts/fuzz.sh" "$root/build-fuzz" "${FUZZ_SECONDS_EACH:-15}"
 

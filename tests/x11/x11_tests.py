@@ -403,6 +403,9 @@ def backend_with_the_japanese_keymap(session):
 
 
 def main():
+    if sys.argv[1:] == ["--groups"]:  # the build registers one test per group
+        print(";".join(GROUPS))
+        return 0
     bin_dir, tools_dir, name = sys.argv[1:4]
     entry = GROUPS[name]
     session = Session(bin_dir, tools_dir, entry["wm"], entry["shm"])
