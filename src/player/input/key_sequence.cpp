@@ -23,15 +23,15 @@ struct KeyToken {
 
 // The suffix "++" presses only, "--" releases only. Neither byte can end a double-byte
 // character, so the last two bytes are the last two characters.
-KeyToken ReadToken(std::string token) {
+KeyToken ReadToken(std::string_view token) {
   KeyToken read;
   if (token.ends_with("++")) {
     read.release = false;
   } else if (token.ends_with("--")) {
     read.press = false;
   }
-  if (!read.press || !read.release) token.resize(token.size() - 2);
-  read.key = std::move(token);
+  if (!read.press || !read.release) token.remove_suffix(2);
+  read.key = std::string(token);
   return read;
 }
 
@@ -87,8 +87,10 @@ void PlayToken(core::Player& player, const KeyToken& token) {
 
 void PlayKeySequence(core::Player& player, std::string_view text) {
   const bool suspended = core::SuspendInputBlockIfActive(player);
-  std::string rest = text::jUpperCase(text);
-  while (!rest.empty()) PlayToken(player, ReadToken(text::jSplitAt(rest, " ")));
+  const std::string upper = text::jUpperCase(text);
+  for (std::string_view rest = upper; !rest.empty();) {
+    PlayToken(player, ReadToken(text::jSplitAtView(rest, " ")));
+  }
   core::ResumeInputBlockIfSuspended(player, suspended);
 }
 
