@@ -9,6 +9,7 @@
 #include "platform/input.h"
 #include "player/core/input_block.h"
 #include "player/core/player.h"
+#include "player/core/waits.h"
 #include "player/input/key_events.h"
 
 namespace wrenly::input {
@@ -88,8 +89,12 @@ void PlayToken(core::Player& player, const KeyToken& token) {
 void PlayKeySequence(core::Player& player, std::string_view text) {
   const bool suspended = core::SuspendInputBlockIfActive(player);
   const std::string upper = text::jUpperCase(text);
+  platform::Session& session = player.desktop.session();
+  // A long sequence must not keep a request to stop waiting for its end: it is honoured between
+  // keys as it is between lines. The shutdown then releases what the sequence pressed.
   for (std::string_view rest = upper; !rest.empty();) {
     PlayToken(player, ReadToken(text::jSplitAtView(rest, " ")));
+    if (!rest.empty()) core::EndIfStopRequested(session);
   }
   core::ResumeInputBlockIfSuspended(player, suspended);
 }
