@@ -15,8 +15,8 @@ std::int32_t TargetVariable(Player& player, MacroLine& line) {
   if (line.arg1Variable >= 0) return line.arg1Variable;
   auto variable =
       player.variables.LookupVariable(line.arg[1], player.env.options.varError, player.errors);
-  if (!variable) ReportFatal(player.errors, text::Sjis("不正な変数です：") + line.text);
-  if (line.arg[1].find('[') == std::string::npos) line.arg1Variable = variable->position;
+  if (!variable) ReportFatal(player.errors, text::Sjis("不正な変数です：").append(line.text));
+  if (line.arg[1].find('[') == std::string_view::npos) line.arg1Variable = variable->position;
   return variable->position;
 }
 
@@ -26,8 +26,8 @@ void AddToVariable(Player& player, MacroLine& line, int sign) {
                                                       : player.Evaluate(line.arg[1]);
   std::int32_t value = text::IntOrDefault(current, 0);
   std::int32_t step = text::IntOrDefault(player.Evaluate(line.arg[2]), 1);
-  auto sum = static_cast<std::uint32_t>(value) + static_cast<std::uint32_t>(sign) *
-                                                     static_cast<std::uint32_t>(step);
+  auto sum = static_cast<std::uint32_t>(value) +
+             static_cast<std::uint32_t>(sign) * static_cast<std::uint32_t>(step);
   player.variables.SetVariableAt(position, text::IntToText(static_cast<std::int32_t>(sum)));
 }
 
