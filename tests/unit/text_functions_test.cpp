@@ -224,6 +224,23 @@ TEST_F(TextFunctionsTest, RandomFollowsItsGeneratorFromTheSeed) {
   for (int i = 0; i < 20; ++i) EXPECT_EQ(Evaluate("(random 1)"), "0");
 }
 
+// Each run starts elsewhere in the sequence, decided by the time at start, even on a desktop
+// whose tick count starts at 0 in every run; a desktop that fixes the seed gets its seed.
+TEST(StartingSeed, FollowsTheTimeToTheMillisecondUnlessTheDesktopFixesIt) {
+  FixedClock atStart({kAfternoon});
+  platform::LocalDateTime later = kAfternoon;
+  later.millisecond += 1;
+  FixedClock aMillisecondLater({later});
+  EXPECT_NE(StartingSeed(atStart), StartingSeed(aMillisecondLater));
+
+  class FixedSeedClock : public FixedClock {
+   public:
+    FixedSeedClock() : FixedClock({kAfternoon}) {}
+    std::optional<std::uint32_t> FixedRandomSeed() override { return 7; }
+  } fixedSeed;
+  EXPECT_EQ(StartingSeed(fixedSeed), 7u);
+}
+
 TEST_F(TextFunctionsTest, FatalReportsNameTheArgumentsAsGiven) {
   const struct {
     std::string text;

@@ -23,7 +23,7 @@ HeadlessDesktop::HeadlessDesktop(HeadlessConfig config, std::unique_ptr<Trace> t
     : trace_(std::move(trace)),
       input_(*trace_, std::move(layout), config.screen, config.pointer),
       keys_(input_, config.keys),
-      clock_(*trace_, keys_, config.clockStart),
+      clock_(*trace_, keys_, config.clockStart, config.randomSeed),
       session_(keys_, clock_, config.stop),
       dialogs_(*trace_, std::move(config.answers), config.terminalDialogs,
                NoticesOnStandardError()),

@@ -31,8 +31,12 @@ platform::LocalDateTime AddMilliseconds(const platform::LocalDateTime& t, std::u
 }
 
 VirtualClock::VirtualClock(Trace& trace, KeySchedule& keys,
-                           std::optional<platform::LocalDateTime> start)
-    : trace_(trace), keys_(keys), start_(start ? *start : platform::posix::LocalNow()) {}
+                           std::optional<platform::LocalDateTime> start,
+                           std::optional<std::uint32_t> randomSeed)
+    : trace_(trace),
+      keys_(keys),
+      start_(start ? *start : platform::posix::LocalNow()),
+      randomSeed_(randomSeed) {}
 
 void VirtualClock::Sleep(std::uint32_t ms) {
   trace_.Write("sleep " + std::to_string(ms));
