@@ -5,6 +5,7 @@
 #include "common/text/letter_case.h"
 #include "common/text/sjis.h"
 #include "player/core/player.h"
+#include "player/core/waits.h"
 
 namespace wrenly::core {
 
@@ -94,6 +95,7 @@ void LoadMacro(Player& player, std::string_view fileName) {
     return;  // a file that cannot be read contributes no lines
   }
   if (!file.read) {
+    EndIfStopRequested(player.desktop.session());  // the read of a pipe was cut short for it
     ReportFatal(player.errors, std::string(fileName) + text::Sjis(" を読めません : ") + file.error);
   }
   ++player.includeDepth;
