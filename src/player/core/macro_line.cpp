@@ -38,7 +38,7 @@ void Cut(MacroLine& line, std::string_view visible, ErrorReport& errors) {
   line.tail = rest;
   line.arg[1] = expr::NextArgument(rest, errors);
   line.arg1Tail = rest;
-  for (int i = 2; i <= 5; ++i) line.arg[i] = expr::NextArgument(rest, errors);
+  for (std::size_t i = 2; i <= 5; ++i) line.arg[i] = expr::NextArgument(rest, errors);
   line.branch = BranchLineOf(line);
   line.condition = ConditionLineOf(line);
 }
