@@ -81,8 +81,9 @@ TEST(CallCacheBudget, LongCallTextsNeverTakeMoreThanTheBudget) {
   const std::string pad(100000, 'x');
   for (int i = 0; i < 100; ++i) {
     const std::string argument = std::to_string(i) + pad;
+    const std::string text = "(len " + argument + ")";  // a cut not kept points into it
     CutCall scratch;
-    const CutCall& cut = cache.Get("(len " + argument + ")", errors, scratch);
+    const CutCall& cut = cache.Get(text, errors, scratch);
     ASSERT_EQ(cut.arguments.size(), 1u);
     ASSERT_EQ(cut.arguments[0].raw, argument);
     ASSERT_LE(cache.Bytes(), CallCache::kMaxBytes);
