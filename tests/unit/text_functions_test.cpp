@@ -226,9 +226,11 @@ TEST_F(TextFunctionsTest, RandomFollowsItsGeneratorFromTheSeed) {
 
 // Each run starts elsewhere in the sequence, decided by the time at start, even on a desktop
 // whose tick count starts at 0 in every run; a desktop that fixes the seed gets its seed.
+// Sunday 9 March 2025, 14:05:07.042.
+constexpr platform::LocalDateTime kAfternoon{2025, 3, 9, 0, 14, 5, 7, 42};
+
 TEST(StartingSeed, FollowsTheTimeToTheMillisecondUnlessTheDesktopFixesIt) {
   using test::FixedClock;
-  constexpr platform::LocalDateTime kAfternoon{2025, 3, 9, 0, 14, 5, 7, 42};
   FixedClock atStart({kAfternoon});
   platform::LocalDateTime later = kAfternoon;
   later.millisecond += 1;
