@@ -6,10 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-rel}
 runs=${2:-5}
-if [ ! -x "$build/bin/wrenly" ]; then
-  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWRENLY_TESTS=OFF >/dev/null
-  cmake --build "$build" --target wrenly >/dev/null
-fi
+source "$root/bench/release_player.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
