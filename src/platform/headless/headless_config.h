@@ -27,7 +27,7 @@ struct HeadlessConfig {
   platform::Point pointer;                            // clamped to the screen
   std::optional<platform::LocalDateTime> clockStart;  // absent: the real local time at start
   std::vector<ScheduledKey> keys;
-  std::optional<ScheduledStop> stop;    // a stop request at a turn or virtual time
+  std::optional<ScheduledStop> stop;    // a stop request at a turn, virtual time or box
   std::vector<HeadlessWindow> windows;  // front first
 };
 
