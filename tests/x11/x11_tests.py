@@ -314,6 +314,36 @@ def message_boxes_under_a_window_manager(session):
     boxes_answered_with_keys(session)
 
 
+# A stop signal ends the run from whatever box waits, as from anywhere else: the box closes, what
+# the macro holds is released, and the exit code is the signal's. Each case: the box that waits,
+# its macro, how many boxes come before it (answered with Return), the keys held, the signal.
+STOPPED_BOXES = [
+    ("the error box", "KEY [SHIFT]++ [CTRL]++\nFOO", 0, HELD, signal.SIGTERM),
+    ("a MESSAGE box", "KEY [SHIFT]++ [CTRL]++\nMESSAGE %0 \"?\"", 0, HELD, signal.SIGHUP),
+    # Held modifiers would turn Return into another key, so nothing is held here.
+    ("the continue question", "FOO\nKEY a", 1, (), signal.SIGINT),
+]
+
+
+@group("dialogs", wm=True)
+def a_stop_signal_closes_the_box_that_waits(session):
+    for what, macro, before, held, stop in STOPPED_BOXES:
+        player = session.start_player(macro, qt=True)
+        answered = []
+        for _ in range(before):
+            answer_own_box(session, "Return", answered)
+        next_box(session, answered)
+        wait_for(lambda: session.keys_down(*HELD) == set(held), f"the keys held before {what}")
+        player.send_signal(stop)
+        try:
+            code = player.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{stop.name} did not end the run while {what} waited")
+        expect(code == 128 + stop, f"{what}: exit code {code}")
+        expect(session.keys_down(*HELD) == set(), f"{what}: {session.keys_down(*HELD)} held")
+        expect(visible_boxes(session) == [], f"{what}: a box stayed")
+
+
 @group("dialogs", wm=True)
 def a_font_has_japanese_glyphs(session):
     # The glyphs themselves are checked in qt_dialogs_test, which lays the box's text out.

@@ -30,8 +30,8 @@ X11Desktop::X11Desktop(std::unique_ptr<X11Display> display, platform::System& sy
       input_(*display_, keymap_, keys_, events_, blocker_),
       clock_(*display_, system_),
       qt_(system_.ProgramFolder()),
-      dialogs_(*display_, qt_, dialog_rules::NoticesOnStandardError()),
       session_(*display_, events_, qt_, system_.stopRequest()),
+      dialogs_(*display_, qt_, session_, dialog_rules::NoticesOnStandardError()),
       windows_(*display_, clock_),
       screen_(*display_) {}
 

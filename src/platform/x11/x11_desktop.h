@@ -45,8 +45,8 @@ class X11Desktop : public platform::Desktop {
   X11Input input_;
   X11Clock clock_;
   QtModuleLoader qt_;
-  X11Dialogs dialogs_;
   X11Session session_;
+  X11Dialogs dialogs_;
   X11Windows windows_;
   X11Screen screen_;
 };
