@@ -187,6 +187,22 @@ def sigterm_releases_held_keys_and_buttons(session):
     expect(session.keys_down(*HELD) == set(), session.keys_down(*HELD))
 
 
+@group("ending", wm=False)
+def sigkill_leaves_no_key_or_button_of_the_player_down(session):
+    # Another client's key, held as a user's would be, is none of the player's to release.
+    session.xdotool("keydown", "a")
+    player = session.start_player("MOVETO 300,300\nKEY [SHIFT]++ [CTRL]++ [RCLICK]++\n"
+                                  ":loop\nDELAY 20\nGOTO :loop")
+    everything = HELD + ("a",)
+    wait_for(lambda: session.keys_down(*everything) == {"Shift_L", "Control_L", "button3", "a"},
+             "the player to hold Shift, Ctrl and the right button")
+    player.kill()
+    player.wait()
+    wait_for(lambda: session.keys_down(*everything) == {"a"},
+             "the input guard to release what the player held")
+    session.xdotool("keyup", "a")
+
+
 def start_loop(session, macro, setup="", qt=False):
     """Starts a player on a macro: first the `setup` lines, then a pointer move, then `macro`.
     Waits until the move has happened: from then on the player runs `macro`."""
