@@ -71,9 +71,9 @@ class X11Display {
   int xiOpcode_ = 0;
   int xkbEventType_ = 0;
   std::optional<bool> hasShm_;
-  // Xlib's buffer holds 16 KiB; the requests that follow one another in a burst (XTest events)
-  // take 36 bytes each.
-  static constexpr int kRequestsPerWrite = 128;
+  // Xlib's buffer holds 16 KiB (unless XLIBBUFFERSIZE sets another size); the requests of a burst
+  // (XTest events) take 36 bytes each. Fewer, larger writes keep typing fast.
+  static constexpr int kRequestsPerWrite = 400;
 
   bool unsent_ = false;
   int unsentCount_ = 0;
