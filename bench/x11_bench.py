@@ -5,6 +5,8 @@
 2. Typing: 2,000 characters into a receiving window, from exec until the last key has arrived;
    every key must arrive, in order.
 3. Interpreter: the loop macro of bench/loop_bench.sh on the X11 desktop and on the headless one.
+
+With a second program folder (an earlier build), its player runs beside this one in 1 and 3.
 """
 
 import os
@@ -37,14 +39,23 @@ def median_ms(samples):
     return statistics.median(samples) * 1000
 
 
-def startup(session, runs):
+def players(session, baseline):
+    """This build's player and, when given, the earlier build's, by the names they show."""
+    found = {"wrenly": os.path.join(session.bin_dir, "wrenly")}
+    if baseline:
+        found["earlier wrenly"] = os.path.join(baseline, "wrenly")
+    return found
+
+
+def startup(session, runs, baseline):
     macro = session.write_macro("KEY a")
-    wrenly = os.path.join(session.bin_dir, "wrenly")
-    # The headless run shows what the player's own start costs, apart from the X11 desktop.
-    peers = {"wrenly KEY a": [wrenly, "-FILE=" + macro],
-             "(wrenly --headless KEY a)": [wrenly, "--headless", "-FILE=" + macro],
-             "xdotool key --delay 0 a": ["xdotool", "key", "--delay", "0", "a"],
-             "xte 'key a'": ["xte", "key a"]}
+    peers = {}
+    for name, wrenly in players(session, baseline).items():
+        peers[name + " KEY a"] = [wrenly, "-FILE=" + macro]
+        # The headless run shows what the player's own start costs, apart from the X11 desktop.
+        peers["(%s --headless KEY a)" % name] = [wrenly, "--headless", "-FILE=" + macro]
+    peers.update({"xdotool key --delay 0 a": ["xdotool", "key", "--delay", "0", "a"],
+                  "xte 'key a'": ["xte", "key a"]})
     peers = {name: args for name, args in peers.items() if shutil.which(args[0])}
     times = {name: [] for name in peers}
     receiver = session.receiver()
@@ -54,7 +65,7 @@ def startup(session, runs):
     receiver.close()
     print("\nStart-up, exec to exit (median of %d):" % runs)
     for name, samples in times.items():
-        print("  %-26s %7.2f ms" % (name, median_ms(samples)))
+        print("  %-34s %7.2f ms" % (name, median_ms(samples)))
 
 
 def typing(session, runs):
@@ -82,32 +93,36 @@ def typing(session, runs):
                                                      ok))
 
 
-def interpreter(session, runs):
+def interpreter(session, runs, baseline):
     macro = session.write_macro(LOOP_MACRO)
-    wrenly = os.path.join(session.bin_dir, "wrenly")
-    desktops = {"headless": ["--headless"], "X11": []}
+    desktops = {}
+    for name, wrenly in players(session, baseline).items():
+        prefix = "" if name == "wrenly" else name + " "
+        desktops[prefix + "headless"] = [wrenly, "--headless"]
+        desktops[prefix + "X11"] = [wrenly]
     times = {name: [] for name in desktops}
     for _ in range(runs):  # interleaved, as above
-        for name, extra in desktops.items():
-            times[name].append(elapsed([wrenly] + extra + ["-FILE=" + macro], session.env))
+        for name, args in desktops.items():
+            times[name].append(elapsed(args + ["-FILE=" + macro], session.env))
     print("\nInterpreter loop, %d macro lines (median of %d):" % (LOOP_LINES, runs))
     rates = {}
     for name, samples in times.items():
         seconds = statistics.median(samples)
         rates[name] = LOOP_LINES / seconds
-        print("  %-26s %7.3f s  %6.2f M lines/s" % (name, seconds, rates[name] / 1e6))
+        print("  %-34s %7.3f s  %6.2f M lines/s" % (name, seconds, rates[name] / 1e6))
     print("  X11 runs at %.0f %% of the headless rate" % (100 * rates["X11"] / rates["headless"]))
 
 
 def main():
     bin_dir = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 30
+    baseline = sys.argv[3] if len(sys.argv) > 3 else None
     session = Session(bin_dir, bin_dir, wm=False)
     try:
         print("X server %s, bare (no window manager)" % session.env["DISPLAY"])
-        startup(session, runs)
+        startup(session, runs, baseline)
         typing(session, max(5, runs // 3))
-        interpreter(session, 11)
+        interpreter(session, 11, baseline)
     finally:
         session.close()
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The X11 desktop's benchmarks (bench/x11_bench.py says which), on an X server of their own.
 # Installs the peer xte (xautomation) when it is missing. Not part of the tests.
-# Usage: bench/x11_bench.sh [build folder] [runs]
+# Usage: bench/x11_bench.sh [build folder] [runs] [program folder of an earlier build, to compare]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-rel}
@@ -16,4 +16,4 @@ if [ ! -x "$build/bin/wrenly" ] || [ ! -x "$build/bin/x11_receiver" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
 cmake --build "$build" --target wrenly x11_receiver >/dev/null
-python3 "$root/bench/x11_bench.py" "$build/bin" "$runs"
+python3 "$root/bench/x11_bench.py" "$build/bin" "$runs" ${3:+"$3"}

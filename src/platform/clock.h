@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/date_time.h"
 
@@ -16,6 +17,9 @@ class Clock {
   // so that a termination signal never waits for a long DELAY; the caller then asks.
   virtual void Sleep(std::uint32_t ms) = 0;
   virtual LocalDateTime Now() = 0;
+  // The seed the random generator starts from when the desktop fixes one, as a test desktop may;
+  // otherwise the player takes it from the time at start.
+  virtual std::optional<std::uint32_t> FixedRandomSeed() { return std::nullopt; }
 };
 
 }  // namespace wrenly::platform

@@ -3,18 +3,15 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 
 namespace wrenly::platform {
 
 // Tables that hold one entry for each of the 256 virtual-key codes.
 inline constexpr std::size_t kKeyCodeCount = 256;
 
-// The table index of a virtual-key code; nullopt for a code outside 0..255.
-inline std::optional<std::size_t> KeyIndex(int vk) {
-  if (vk < 0 || vk >= static_cast<int>(kKeyCodeCount)) return std::nullopt;
-  return static_cast<std::size_t>(vk);
-}
+inline bool IsKeyCode(int vk) { return vk >= 0 && vk < static_cast<int>(kKeyCodeCount); }
+// The table index of a code for which IsKeyCode holds.
+inline std::size_t KeyIndex(int vk) { return static_cast<std::size_t>(vk); }
 
 class KeyboardLayout {
  public:

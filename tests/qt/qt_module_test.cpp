@@ -1,6 +1,6 @@
 // The Qt dialogs module loaded as the player loads it, its boxes shown on Qt's offscreen platform
 // and answered from inside the box's own event loop (no one outside can reach them there).
-#include "platform/qt/qt_module.h"
+#include "platform/qt_module.h"
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>

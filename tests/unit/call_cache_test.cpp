@@ -1,4 +1,7 @@
-// Calls are cut once and kept: evaluating the same text again must still see what changed since.
+// Calls are cut once and kept: evaluating the same text again must still see what changed since;
+// and what is kept stays bounded.
+#include "player/expr/call_cache.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,6 +62,34 @@ TEST_F(CallCacheTest, ManyDistinctCallsKeepWorking) {
     Set("%2", "(+ " + std::to_string(i) + " 1)");
     ASSERT_EQ(Eval("(+ %2 0)"), std::to_string(i + 1));
   }
+}
+
+// A call longer than the cache may keep is cut afresh at each use, from the text itself.
+TEST_F(CallCacheTest, ACallTooLongToKeepStillReadsAndWritesVariables) {
+  const std::string pad(CallCache::kMaxBytes + 1, 'x');
+  const std::string call = "(& (token %1 ,) \"" + pad + "\")";
+  Set("%1", "a,b");
+  EXPECT_EQ(Eval(call), "a" + pad);
+  EXPECT_EQ(Eval(call), "b" + pad);
+}
+
+// Long call texts built at run time, or nested in one call: what the kept cuts take stays within
+// the budget even while no cut may be forgotten, and every cut, kept or not, is whole.
+TEST(CallCacheBudget, LongCallTextsNeverTakeMoreThanTheBudget) {
+  test::RecordingErrorReport errors;
+  CallCache cache;
+  const std::string pad(100000, 'x');
+  for (int i = 0; i < 100; ++i) {
+    const std::string argument = std::to_string(i) + pad;
+    const std::string text = "(len " + argument + ")";  // a cut not kept points into it
+    CutCall scratch;
+    const CutCall& cut = cache.Get(text, errors, scratch);
+    ASSERT_EQ(cut.arguments.size(), 1u);
+    ASSERT_EQ(cut.arguments[0].raw, argument);
+    ASSERT_LE(cache.Bytes(), CallCache::kMaxBytes);
+  }
+  cache.Trim();
+  EXPECT_EQ(cache.Bytes(), 0u);
 }
 
 }  // namespace

@@ -56,9 +56,15 @@ TEST(FormatPatternTest, TextsCountBytes) {
       {"[%-5s]", std::string("ab"), "[ab   ]"},
       {"[%.1s]", std::string("abc"), "[a]"},
       {"[%S]", std::string(""), "[]"},
-      // Width and precision count bytes: a double-byte character takes two, and may be cut.
+      // Width and precision count bytes: a double-byte character takes two. A precision never
+      // leaves half of one: a lead byte whose trail byte would be cut off goes with it.
       {"[%4s]", Sjis("あ"), Sjis("[  あ]")},
-      {"[%.3s]", Sjis("あい"), Sjis("[あ") + "\x82" + "]"},
+      {"[%.3s]", Sjis("あい"), Sjis("[あ]")},
+      {"[%4.3s]", Sjis("あい"), Sjis("[  あ]")},
+      {"[%.1s]", Sjis("あ"), "[]"},
+      {"[%.3s]", Sjis("aあb"), Sjis("[aあ]")},
+      {"[%.2s]", Sjis("aあb"), "[a]"},
+      {"[%.2s]", "a\x82", "[a\x82]"},  // a lead byte that ends the text is a character
       // Text around the specifier is copied, double-byte characters included.
       {Sjis("値は%sです"), std::string("%d"), Sjis("値は%dです")},
   };

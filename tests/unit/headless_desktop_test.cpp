@@ -438,6 +438,7 @@ TEST(DesktopScript, SetsEveryPartOfTheConfiguration) {
       "pointer 10 -20\n"
       "\n"
       "clock 2026-12-15 10:00:00\n"
+      "random-seed 4294967295\n"
       "key 0x1B Down At Turn 3\n"
       "key 65 up at ms 1500\n"
       "answer yes NO\n";
@@ -449,6 +450,7 @@ TEST(DesktopScript, SetsEveryPartOfTheConfiguration) {
   ASSERT_TRUE(config.clockStart);
   EXPECT_EQ(config.clockStart->hour, 10);
   EXPECT_EQ(config.clockStart->dayOfWeek, 2);  // a Tuesday
+  EXPECT_EQ(config.randomSeed, 4294967295u);
   ASSERT_EQ(config.keys.size(), 2u);
   EXPECT_EQ(config.keys[0].vk, 27);
   EXPECT_TRUE(config.keys[0].down);
@@ -484,6 +486,9 @@ TEST(DesktopScript, ReportsTheFirstFaultyLineAndChangesNothing) {
       {"clock 2026-12-15 24:00:00", "desktop script:1: \"2026-12-15 24:00:00\" is no date"},
       {"clock 2026-12-15 10:00:00.5", "desktop script:1: \"2026-12-15 10:00:00.5\" is no date"},
       {"clock 2026-12 10:00:00", "desktop script:1: \"2026-12 10:00:00\" is no date"},
+      {"random-seed 4294967296",
+       "desktop script:1: \"4294967296\" is not a number from 0 to 4294967295"},
+      {"random-seed", "desktop script:1: wrong number of words; write: random-seed <n>"},
       {"answer yes maybe", "desktop script:1: \"maybe\" is no answer"},
       {"signal 0 at turn 1", "desktop script:1: \"0\" is not a number from 1 to 64"},
       {"signal 15 at turn 0", "desktop script:1: \"0\" is not a number from 1 to"},

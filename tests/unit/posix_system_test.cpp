@@ -1,6 +1,7 @@
 // The POSIX system services: whole files, file tests and the program folder.
 #include "platform/posix/posix_system.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,12 +37,11 @@ TEST_F(PosixSystemTest, ReadsEveryByteOfAFileNamedInShiftJis) {
 TEST_F(PosixSystemTest, TellsAMissingFileFromARefusedOne) {
   folder.Write("file", "x");
   std::filesystem::create_directory(folder.Path("dir"));
-  ASSERT_EQ(::mkfifo(folder.Path("fifo").c_str(), 0600), 0);
   struct Case {
     const char* name;
     bool exists;
   };
-  const Case cases[] = {{"missing", false}, {"file/below", false}, {"dir", true}, {"fifo", true}};
+  const Case cases[] = {{"missing", false}, {"file/below", false}, {"dir", true}};
   for (const Case& c : cases) {
     const FileContents contents = system.ReadFile(folder.Path(c.name));
     EXPECT_EQ(contents.exists, c.exists) << c.name;
@@ -49,6 +49,35 @@ TEST_F(PosixSystemTest, TellsAMissingFileFromARefusedOne) {
     EXPECT_EQ(contents.error.empty(), !c.exists) << c.name;
     EXPECT_FALSE(system.FileExists(folder.Path(c.name))) << c.name;
   }
+}
+
+// Pipes and character devices are read as streams to their end, not refused; one that never
+// ends is refused once it has given more than any macro could be.
+TEST_F(PosixSystemTest, ReadsPipesAndDevicesAsStreams) {
+  const FileContents empty = system.ReadFile("/dev/null");
+  EXPECT_TRUE(empty.read);
+  EXPECT_EQ(empty.bytes, "");
+
+  const std::string fifo = folder.Path("fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const FileContents unwritten = system.ReadFile(fifo);  // no writer: nothing to wait for
+  EXPECT_TRUE(unwritten.read);
+  EXPECT_EQ(unwritten.bytes, "");
+  // A reader keeps the pipe and what was written to it after the writer has gone.
+  const int keeper = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+  const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(::write(writer, "KEY a\r\n", 7), 7);
+  ::close(writer);
+  const FileContents written = system.ReadFile(fifo);
+  ::close(keeper);
+  EXPECT_TRUE(written.read);
+  EXPECT_EQ(written.bytes, "KEY a\r\n");
+
+  const FileContents endless = system.ReadFile("/dev/zero");
+  EXPECT_TRUE(endless.exists);
+  EXPECT_FALSE(endless.read);
+  EXPECT_FALSE(endless.error.empty());
 }
 
 TEST_F(PosixSystemTest, ReportsAFileItMayNotRead) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/text/encoding.h"
+#include "fixed_clock.h"
 #include "player/expr/date_pattern.h"
 #include "player/expr/evaluator.h"
 #include "player/expr/random_generator.h"
@@ -221,6 +222,27 @@ TEST_F(TextFunctionsTest, RandomFollowsItsGeneratorFromTheSeed) {
   SeedRandom(env, 0xFFFFFFFF);
   EXPECT_EQ(Evaluate("(random 2147483647)"), "2080095741");
   for (int i = 0; i < 20; ++i) EXPECT_EQ(Evaluate("(random 1)"), "0");
+}
+
+// Each run starts elsewhere in the sequence, decided by the time at start, even on a desktop
+// whose tick count starts at 0 in every run; a desktop that fixes the seed gets its seed.
+// Sunday 9 March 2025, 14:05:07.042.
+constexpr platform::LocalDateTime kAfternoon{2025, 3, 9, 0, 14, 5, 7, 42};
+
+TEST(StartingSeed, FollowsTheTimeToTheMillisecondUnlessTheDesktopFixesIt) {
+  using test::FixedClock;
+  FixedClock atStart({kAfternoon});
+  platform::LocalDateTime later = kAfternoon;
+  later.millisecond += 1;
+  FixedClock aMillisecondLater({later});
+  EXPECT_NE(StartingSeed(atStart), StartingSeed(aMillisecondLater));
+
+  class FixedSeedClock : public FixedClock {
+   public:
+    FixedSeedClock() : FixedClock({kAfternoon}) {}
+    std::optional<std::uint32_t> FixedRandomSeed() override { return 7; }
+  } fixedSeed;
+  EXPECT_EQ(StartingSeed(fixedSeed), 7u);
 }
 
 TEST_F(TextFunctionsTest, FatalReportsNameTheArgumentsAsGiven) {

@@ -266,6 +266,10 @@ TEST(SjisText, SplitAt) {
     std::string text = c.text;
     EXPECT_EQ(jSplitAt(text, c.delimiter), c.head);
     EXPECT_EQ(text, c.rest);
+    std::string_view view = Visible(c.text);
+    if (view.size() != c.text.size()) continue;  // the view form is for visible texts only
+    EXPECT_EQ(jSplitAtView(view, c.delimiter), c.head);
+    EXPECT_EQ(view, c.rest);
   }
 }
 

@@ -372,6 +372,16 @@ def message_boxes_on_the_bare_server(session):
     boxes_answered_with_keys(session)
 
 
+@group("dialogs_bare", wm=False)
+def a_box_no_one_can_see_is_told_on_standard_error_with_its_control_bytes_shown(session):
+    # Without the Qt module the box is answered as Enter would answer it, and said so; a carriage
+    # return breaks its line, and the other control bytes cannot reach the terminal.
+    err = session.play('DIM %a\nMESSAGE %a (& "one" (chr 27) "[2J two\\nthree")')
+    expect("no message box can be shown" in err, err)
+    expect("one\\x1B[2J two\nthree\n  is answered yes" in err, err)
+    expect("\x1b" not in err, err)
+
+
 @group("display_lost", wm=False)
 def a_lost_display_ends_the_run_in_order(session):
     player = start_loop(session, ":loop\nKEY a\nDELAY 10\nGOTO :loop")

@@ -144,19 +144,24 @@ std::string jPadLeft(std::string_view s, int width) {
 }
 
 std::string jSplitAt(std::string& s, std::string_view delimiter) {
-  const std::string_view text = Visible(s);
-  delimiter = Visible(delimiter);
+  std::string_view rest = Visible(s);
+  std::string head(jSplitAtView(rest, Visible(delimiter)));
+  const auto restBegin = static_cast<std::size_t>(rest.data() - s.data());
+  s.resize(restBegin + rest.size());
+  s.erase(0, restBegin);
+  return head;
+}
+
+std::string_view jSplitAtView(std::string_view& s, std::string_view delimiter) {
+  const std::string_view text = s;
   const std::size_t hit =
       delimiter.empty() ? std::string_view::npos : FindAtCharStart(text, delimiter);
   if (hit == std::string_view::npos) {
-    std::string head(text);
-    s.clear();
-    return head;
+    s = text.substr(text.size());
+    return text;
   }
-  std::string head(text.substr(0, hit));
-  s.resize(text.size());
-  s.erase(0, hit + delimiter.size());
-  return head;
+  s = text.substr(hit + delimiter.size());
+  return text.substr(0, hit);
 }
 
 std::string jRepeat(std::string_view s, int n) {

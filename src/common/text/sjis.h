@@ -47,6 +47,10 @@ std::string jPadRight(std::string_view s, int width);
 std::string jPadLeft(std::string_view s, int width);
 // The head before the first delimiter; s becomes the rest after it.
 std::string jSplitAt(std::string& s, std::string_view delimiter);
+// The same cut for a text and a delimiter that hold no zero byte (as Visible leaves them): the
+// head and the new `s` are views into the old one, so cutting a whole text piece by piece takes
+// one pass over it.
+std::string_view jSplitAtView(std::string_view& s, std::string_view delimiter);
 std::string jRepeat(std::string_view s, int n);
 std::string jReplaceAll(std::string_view s, std::string_view find, std::string_view replacement);
 

@@ -131,6 +131,14 @@ std::string Clock(const Words& words, HeadlessConfig& config) {
   return {};
 }
 
+// Draws that a test can know in advance.
+std::string RandomSeed(const Words& words, HeadlessConfig& config) {
+  const auto seed = Integer(words[1], 0, UINT32_MAX);
+  if (!seed) return NotANumber(words[1], 0, UINT32_MAX);
+  config.randomSeed = static_cast<std::uint32_t>(*seed);
+  return {};
+}
+
 // "at turn <n>" or "at ms <t>", starting at words[first]; turns count the driver's lines from 1.
 std::string Moment(const Words& words, std::size_t first, long long max, KeyMoment& moment,
                    std::uint64_t& at) {
@@ -239,6 +247,7 @@ constexpr Directive kDirectives[] = {
     {"screen", 2, 2, "screen <width> <height>", Screen},
     {"pointer", 2, 2, "pointer <x> <y>", Pointer},
     {"clock", 2, 2, "clock <yyyy-mm-dd> <hh:mm:ss[.mmm]>", Clock},
+    {"random-seed", 1, 1, "random-seed <n>", RandomSeed},
     {"key", 5, 5, "key <vk> down|up at turn|ms <n>", Key},
     {"answer", 1, SIZE_MAX, "answer <ok|cancel|abort|retry|ignore|yes|no> ...", Answer},
     {"signal", 4, 4, "signal <number> at turn|ms|box <n>", Signal},

@@ -2,6 +2,7 @@
 // a stop request, windows.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ struct HeadlessConfig {
   ScreenSize screen;
   platform::Point pointer;                            // clamped to the screen
   std::optional<platform::LocalDateTime> clockStart;  // absent: the real local time at start
+  std::optional<std::uint32_t> randomSeed;            // absent: the player seeds from the time
   std::vector<ScheduledKey> keys;
   std::optional<ScheduledStop> stop;    // a stop request at a turn, virtual time or box
   std::vector<HeadlessWindow> windows;  // front first

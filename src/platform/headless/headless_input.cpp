@@ -85,13 +85,11 @@ void HeadlessInput::SetPointer(platform::Point p) {
 }
 
 bool HeadlessInput::KeyDown(int vk) {
-  const auto index = platform::KeyIndex(vk);
-  return index && down_[*index];
+  return platform::IsKeyCode(vk) && down_[platform::KeyIndex(vk)];
 }
 
 bool HeadlessInput::KeyToggled(int vk) {
-  const auto index = platform::KeyIndex(vk);
-  return index && toggled_[*index];
+  return platform::IsKeyCode(vk) && toggled_[platform::KeyIndex(vk)];
 }
 
 // Only changes are traced: the end of every run lifts a block that may never have been set.
@@ -107,12 +105,12 @@ void HeadlessInput::UserKey(int vk, bool down) { SetKeyState(vk, down); }
 
 // The lock keys change their toggle with every press, as on a real keyboard.
 void HeadlessInput::SetKeyState(int vk, bool down) {
-  const auto index = platform::KeyIndex(vk);
-  if (!index) return;
+  if (!platform::IsKeyCode(vk)) return;
+  const std::size_t index = platform::KeyIndex(vk);
   if (down && (vk == kCapsLock || vk == kNumLock || vk == kScrollLock)) {
-    toggled_[*index] = !toggled_[*index];
+    toggled_[index] = !toggled_[index];
   }
-  down_[*index] = down;
+  down_[index] = down;
 }
 
 // A relative move adds its distances; an absolute one spreads 0..65535 over the screen.

@@ -167,8 +167,7 @@ class TableKeyboardLayout final : public platform::KeyboardLayout {
   std::int16_t CharToKey(unsigned char c) override { return charToKey_[c]; }
 
   unsigned KeyToScan(int vk) override {
-    const auto index = platform::KeyIndex(vk);
-    return index ? scanOfKey_[*index] : 0;
+    return platform::IsKeyCode(vk) ? scanOfKey_[platform::KeyIndex(vk)] : 0;
   }
 
  private:

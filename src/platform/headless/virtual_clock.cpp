@@ -28,8 +28,9 @@ platform::LocalDateTime AddMilliseconds(const platform::LocalDateTime& t, std::u
   return out;
 }
 
-VirtualClock::VirtualClock(Trace& trace, KeySchedule& keys, platform::LocalDateTime start)
-    : trace_(trace), keys_(keys), start_(start) {}
+VirtualClock::VirtualClock(Trace& trace, KeySchedule& keys, platform::LocalDateTime start,
+                           std::optional<std::uint32_t> randomSeed)
+    : trace_(trace), keys_(keys), start_(start), randomSeed_(randomSeed) {}
 
 void VirtualClock::Sleep(std::uint32_t ms) {
   trace_.Write("sleep " + std::to_string(ms));

@@ -12,17 +12,20 @@ namespace wrenly::headless {
 class VirtualClock : public platform::Clock {
  public:
   // `start` is the local date and time at virtual time 0.
-  VirtualClock(Trace& trace, KeySchedule& keys, platform::LocalDateTime start);
+  VirtualClock(Trace& trace, KeySchedule& keys, platform::LocalDateTime start,
+               std::optional<std::uint32_t> randomSeed);
 
   std::uint32_t Milliseconds() override { return static_cast<std::uint32_t>(elapsed_); }
   // Traced; keys scripted for a moment within the sleep go down (or up) by its end.
   void Sleep(std::uint32_t ms) override;
   platform::LocalDateTime Now() override;
+  std::optional<std::uint32_t> FixedRandomSeed() override { return randomSeed_; }
 
  private:
   Trace& trace_;
   KeySchedule& keys_;
   platform::LocalDateTime start_;
+  std::optional<std::uint32_t> randomSeed_;
   std::uint64_t elapsed_ = 0;
 };
 

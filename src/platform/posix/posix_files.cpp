@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "common/text/encoding.h"
+#include "platform/posix/stop_signals.h"
 
 namespace wrenly::platform::posix {
 
@@ -42,17 +43,30 @@ FileContents Refused(int error) {
   return contents;
 }
 
-bool ReadAll(int fd, std::string& bytes) {
+// A pipe or a device is read as a stream, up to this much: one that never ends (/dev/zero) must
+// not fill the memory.
+constexpr std::size_t kMaxStreamBytes = std::size_t{64} << 20;
+
+// Reads to the end; 0, or the errno of the failure. A stop requested from outside while a read
+// waits ends the reading, so that a pipe whose writer never finishes cannot keep the player.
+int ReadAll(int fd, std::string& bytes, std::size_t limit) {
   char buffer[65536];
   while (true) {
     const ssize_t count = ::read(fd, buffer, sizeof buffer);
-    if (count == 0) return true;
+    if (count == 0) return 0;
     if (count < 0) {
-      if (errno == EINTR) continue;
-      return false;
+      if (errno == EINTR && SignalStopRequest().ExitCode() == 0) continue;
+      return errno;
     }
+    if (static_cast<std::size_t>(count) > limit - bytes.size()) return EFBIG;
     bytes.append(buffer, static_cast<std::size_t>(count));
   }
+}
+
+// The open did not wait for a pipe's writer; the reads of a stream must wait for its data.
+bool WaitForData(int fd) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -123,11 +137,14 @@ FileContents ReadWholeFile(const std::string& path) {
   struct stat status {};
   if (::fstat(fd.get(), &status) != 0) return Refused(errno);
   if (S_ISDIR(status.st_mode)) return Refused(EISDIR);
-  if (!S_ISREG(status.st_mode)) return Refused(EINVAL);
+  const bool stream = S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode);
+  if (!S_ISREG(status.st_mode) && !stream) return Refused(EINVAL);
+  if (stream && !WaitForData(fd.get())) return Refused(errno);
   FileContents contents;
   contents.exists = true;
-  contents.bytes.reserve(static_cast<std::size_t>(status.st_size));
-  if (!ReadAll(fd.get(), contents.bytes)) return Refused(errno);
+  if (!stream) contents.bytes.reserve(static_cast<std::size_t>(status.st_size));
+  const std::size_t limit = stream ? kMaxStreamBytes : contents.bytes.max_size();
+  if (const int error = ReadAll(fd.get(), contents.bytes, limit)) return Refused(error);
   contents.read = true;
   return contents;
 }

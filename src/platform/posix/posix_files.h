@@ -10,8 +10,10 @@
 namespace wrenly::platform::posix {
 
 // A missing file (or a missing folder on its way) gives exists=false; any other refusal gives
-// read=false with the system's reason in code page 932. Only regular files are read, so that a
-// pipe or a device can neither block the player nor fill its memory.
+// read=false with the system's reason in code page 932. Regular files are read whole; pipes and
+// character devices (/dev/null, /dev/stdin, a FIFO) as streams, to their end but at most 64 MB,
+// so that a device that never ends cannot fill the memory. A FIFO that no one writes to reads as
+// empty rather than waiting for a writer.
 FileContents ReadWholeFile(const std::string& path);
 
 // Writes `bytes` to a new file beside `path`, forces it to disk and renames it over `path`, so

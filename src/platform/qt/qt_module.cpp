@@ -1,6 +1,6 @@
 // The module's table of entry points: texts converted, Qt started on demand, failures kept for
 // the loader.
-#include "platform/qt/qt_module.h"
+#include "platform/qt_module.h"
 
 #include <string>
 

@@ -226,9 +226,8 @@ KeymapTable KeymapTable::Build(std::vector<KeyDescription> keys) {
 }
 
 std::span<const std::uint8_t> KeymapTable::StateKeysOfVk(int vk) const {
-  const auto index = platform::KeyIndex(vk);
-  if (!index) return {};
-  return parts_.stateKeys[*index];
+  if (!platform::IsKeyCode(vk)) return {};
+  return parts_.stateKeys[platform::KeyIndex(vk)];
 }
 
 unsigned KeymapTable::KeyToScan(int vk) const { return ScanCodeOfKeycode(KeycodeOfVk(vk)); }

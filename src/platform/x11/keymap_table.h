@@ -37,8 +37,7 @@ class KeymapTable {
 
   // The key a virtual key sends; 0 when the keyboard has none.
   unsigned KeycodeOfVk(int vk) const {
-    const auto index = platform::KeyIndex(vk);
-    return index ? parts_.keycodeOfVk[*index] : 0;
+    return platform::IsKeyCode(vk) ? parts_.keycodeOfVk[platform::KeyIndex(vk)] : 0;
   }
   // The keys whose state the virtual key reports.
   std::span<const std::uint8_t> StateKeysOfVk(int vk) const;

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/qt/qt_module.h"
+#include "platform/qt_module.h"
 
 namespace wrenly::x11 {
 

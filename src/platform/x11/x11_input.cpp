@@ -79,14 +79,14 @@ X11Input::~X11Input() {
 }
 
 void X11Input::SendKey(const platform::KeyEvent& event) {
-  const auto index = platform::KeyIndex(event.vk);
-  if (!index) return;
+  if (!platform::IsKeyCode(event.vk)) return;
+  const std::size_t index = platform::KeyIndex(event.vk);
   unsigned keycode = keymap_.table().KeycodeOfVk(event.vk);
   if (event.down) {
-    pressedWith_[*index] = static_cast<unsigned char>(keycode);
-  } else if (pressedWith_[*index] != 0) {
-    keycode = pressedWith_[*index];
-    pressedWith_[*index] = 0;
+    pressedWith_[index] = static_cast<unsigned char>(keycode);
+  } else if (pressedWith_[index] != 0) {
+    keycode = pressedWith_[index];
+    pressedWith_[index] = 0;
   }
   if (keycode != 0) Key(keycode, event.down);
 }

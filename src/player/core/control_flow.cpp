@@ -41,13 +41,25 @@ std::string JumpTarget(Player& player, std::string_view tail, std::string_view f
   return text::AsciiUpper(tail);
 }
 
-void OneLineCondition(Player& player, MacroLine& line, bool unless) {
+// Does the condition of a one-line IF or UNLESS let its tail run?
+bool ConditionHolds(Player& player, const MacroLine& line) {
   if (line.arg[1].empty() || line.arg[2].empty()) {
-    ReportFatal(player.errors, text::Sjis("引数が足りません : ") + line.text);
+    ReportFatal(player.errors, text::Sjis("引数が足りません : ").append(line.text));
   }
-  if (IsTrue(player.Evaluate(line.arg[1])) == unless) return;
-  if (!line.tailLine) line.tailLine = CutLine(line.arg1Tail, player.errors);
-  ExecuteLine(player, *line.tailLine);
+  return IsTrue(player.Evaluate(line.arg[1])) != (line.condition == ConditionLine::Unless);
+}
+
+// A tail that is itself a one-line condition is taken by this loop, not by recursion, so that no
+// depth of nesting exhausts the stack. Nothing between the two can change whether a line runs.
+void OneLineCondition(Player& player, MacroLine& line) {
+  for (MacroLine* current = &line; ConditionHolds(player, *current);) {
+    if (!current->tailLine) current->tailLine = CutTailLine(current->arg1Tail, player.errors);
+    current = current->tailLine.get();
+    if (current->condition == ConditionLine::None) {
+      ExecuteLine(player, *current);
+      return;
+    }
+  }
 }
 
 }  // namespace
@@ -97,9 +109,9 @@ void EndIf(Player& player) {
   --state.ifDepth;
 }
 
-void CmdIfLine(Player& player, MacroLine& line) { OneLineCondition(player, line, false); }
+void CmdIfLine(Player& player, MacroLine& line) { OneLineCondition(player, line); }
 
-void CmdUnlessLine(Player& player, MacroLine& line) { OneLineCondition(player, line, true); }
+void CmdUnlessLine(Player& player, MacroLine& line) { OneLineCondition(player, line); }
 
 void CmdExitIf(Player& player, MacroLine& line) {
   DriverState& state = player.driver;
@@ -127,7 +139,7 @@ void CmdGotoBefore(Player& player, MacroLine& line) {
 void CmdCall(Player& player, MacroLine& line) {
   DriverState& state = player.driver;
   if (state.callDepth >= kMaxCallDepth) {
-    ReportFatal(player.errors, text::Sjis("CALL が８階層以上です : ") + line.text);
+    ReportFatal(player.errors, text::Sjis("CALL が８階層以上です : ").append(line.text));
   }
   ++state.callDepth;
   state.returnLines[state.callDepth] = state.currentLine;
@@ -142,7 +154,7 @@ void CmdCall(Player& player, MacroLine& line) {
 void CmdReturn(Player& player, MacroLine& line) {
   DriverState& state = player.driver;
   if (state.callDepth == 0) {
-    ReportFatal(player.errors, text::Sjis("CALL がされていません : ") + line.text);
+    ReportFatal(player.errors, text::Sjis("CALL がされていません : ").append(line.text));
   }
   state.currentLine = state.returnLines[state.callDepth];
   --state.callDepth;

@@ -112,17 +112,16 @@ void ExecuteUnknown(Player& player, MacroLine& line) {
     CmdNotAvailable(player, line);
     return;
   }
-  if (!line.text.empty() && line.text[0] == '(') {
-    std::string call = line.text.substr(1);
-    std::string name = expr::NextArgument(call, player.errors);
-    if (expr::FindFunction(name) != nullptr) {
+  if (line.text.starts_with('(')) {
+    std::string_view call = text::Visible(line.text.substr(1));
+    if (expr::FindFunction(expr::NextArgument(call, player.errors)) != nullptr) {
       player.Evaluate(line.text);
       return;
     }
-    player.errors.ReportError(text::Sjis("不正な関数です : ") + line.text, false);
+    player.errors.ReportError(text::Sjis("不正な関数です : ").append(line.text), false);
     return;
   }
-  player.errors.ReportError(text::Sjis("不正なコマンドです : ") + line.text, false);
+  player.errors.ReportError(text::Sjis("不正なコマンドです : ").append(line.text), false);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@ void CmdKey(Player& player, MacroLine& line) {
   const std::string sequence = input::KeySequenceOfArguments(
       line.tail, player.variables, player.env.options.varError, player.errors);
   const bool suspended = SuspendInputBlockIfActive(player);
-  input::PlayKeySequence(player.synth, player.keyNames, player.errors, sequence);
+  input::PlayKeySequence(player.synth, player.keyNames, player.errors, player.desktop.session(),
+                         sequence);
   ResumeInputBlockIfSuspended(player, suspended);
 }
 

@@ -7,6 +7,7 @@
 #include "common/text/letter_case.h"
 #include "common/text/sjis.h"
 #include "player/core/player.h"
+#include "player/core/waits.h"
 
 namespace wrenly::core {
 
@@ -19,24 +20,23 @@ std::size_t BytesOfChars(std::string_view s, int n) {
   return n == 0 ? 0 : text::jCharsToBytes(s, n).bytes;
 }
 
-// The first ";" starts a comment, except that ";;" stands for one literal ";".
+// The first ";" starts a comment, except that ";;" stands for one literal ";". One walk by
+// characters, so a line of many pairs costs no more than its length; the first zero byte ends
+// the line, as it ends every text.
 std::string RemoveComment(std::string_view raw) {
+  const std::string_view line = text::Visible(raw);
   std::string kept;
-  std::string_view rest = raw;
-  while (!rest.empty()) {
-    int at = text::jPos(";", rest);
-    if (at == 0) {
-      kept.append(rest);
-      break;
-    }
-    std::size_t byte = BytesOfChars(rest, at - 1);
-    if (rest.substr(byte, 2) != ";;") {
-      kept.append(rest.substr(0, byte));
-      break;
-    }
-    kept.append(rest.substr(0, byte + 1));
-    rest.remove_prefix(byte + 2);
+  kept.reserve(line.size());
+  std::size_t copied = 0;  // line[copied, pos) is still to be kept
+  for (std::size_t pos = 0; pos < line.size(); pos += text::jCharLength(line, pos)) {
+    if (line[pos] != ';') continue;
+    kept.append(line.substr(copied, pos - copied));
+    if (line.substr(pos, 2) != ";;") return kept;
+    kept.push_back(';');
+    copied = pos + 2;
+    ++pos;  // the loop steps over the second ";"
   }
+  kept.append(line.substr(copied));
   return kept;
 }
 
@@ -97,6 +97,7 @@ void LoadMacro(Player& player, std::string_view fileName) {
     return;  // a file that cannot be read contributes no lines
   }
   if (!file.read) {
+    EndIfStopRequested(player.desktop.session());  // the read of a pipe was cut short for it
     ReportFatal(player.errors, std::string(fileName) + text::Sjis(" を読めません : ") + file.error);
   }
   ++player.includeDepth;

@@ -41,13 +41,13 @@ void CmdFor(Player& player, MacroLine& line) {
     ReportFatal(player.errors, text::Sjis("FOR ～ NEXT のネストが８段階を超えました"));
   }
   ForFrame& frame = state.forFrames[++state.forDepth];
-  frame.forLineText = line.text;
+  frame.forLineText = std::string(line.text);
   frame.forLineUpper = text::AsciiUpper(line.text);
   std::string rest = text::jReplaceAll(line.tail, "=", " = ");
   std::string name = text::AsciiUpper(NextWord(rest));
   auto variable = player.variables.LookupVariable(name, player.env.options.varError, player.errors);
   if (!variable) {
-    ReportFatal(player.errors, text::Sjis("制御変数が宣言されていません : ") + line.text);
+    ReportFatal(player.errors, text::Sjis("制御変数が宣言されていません : ").append(line.text));
   }
   frame.controlVariable = variable->position;
   NextWord(rest);  // "="

@@ -15,8 +15,8 @@ std::int32_t TargetVariable(Player& player, MacroLine& line) {
   if (line.arg1Variable >= 0) return line.arg1Variable;
   auto variable =
       player.variables.LookupVariable(line.arg[1], player.env.options.varError, player.errors);
-  if (!variable) ReportFatal(player.errors, text::Sjis("不正な変数です：") + line.text);
-  if (line.arg[1].find('[') == std::string::npos) line.arg1Variable = variable->position;
+  if (!variable) ReportFatal(player.errors, text::Sjis("不正な変数です：").append(line.text));
+  if (line.arg[1].find('[') == std::string_view::npos) line.arg1Variable = variable->position;
   return variable->position;
 }
 

@@ -9,12 +9,23 @@ namespace wrenly::expr {
 
 namespace {
 
-// Calls built at run time (a variable holding a call whose text keeps changing) must not make
-// the cache grow without bound.
-constexpr std::size_t kMaxCachedCalls = 4096;
-
 bool IsPlainName(std::string_view raw) {
   return raw.starts_with('%') && raw.find('[') == std::string_view::npos;
+}
+
+// What a kept cut of `text` takes: the copy of the text, its arguments and the entry around them.
+std::size_t Footprint(std::string_view text, const CutCall& cut) {
+  constexpr std::size_t kEntry = sizeof(std::string) + sizeof(CutCall) + 4 * sizeof(void*);
+  return kEntry + text.size() + cut.arguments.size() * sizeof(CutArgument);
+}
+
+// Moves the views of a cut from one copy of its text to another.
+void Rebase(CutCall& cut, std::string_view from, std::string_view to) {
+  const auto moved = [&](std::string_view view) {
+    return to.substr(static_cast<std::size_t>(view.data() - from.data()), view.size());
+  };
+  cut.callText = moved(cut.callText);
+  for (CutArgument& argument : cut.arguments) argument.raw = moved(argument.raw);
 }
 
 }  // namespace
@@ -33,21 +44,34 @@ CutCall CutCallText(std::string_view text, ErrorReport& errors) {
   call.entry = FindFunction(NextArgument(list, errors));
   while (!list.empty()) {
     CutArgument argument;
-    argument.raw = std::string(NextArgument(list, errors));
+    argument.raw = NextArgument(list, errors);
     argument.plainName = IsPlainName(argument.raw);
-    call.arguments.push_back(std::move(argument));
+    call.arguments.push_back(argument);
   }
   return call;
 }
 
-CutCall& CallCache::Get(std::string_view text, ErrorReport& errors) {
-  auto found = calls_.find(text);
-  if (found != calls_.end()) return found->second;
-  return calls_.emplace(std::string(text), CutCallText(text, errors)).first->second;
+CutCall& CallCache::Get(std::string_view text, ErrorReport& errors, CutCall& scratch) {
+  if (const auto found = calls_.find(text); found != calls_.end()) return found->second;
+  scratch = CutCallText(text, errors);
+  const std::size_t footprint = Footprint(text, scratch);
+  if (calls_.size() >= kMaxCalls || footprint > kMaxBytes - bytes_) {
+    full_ = true;
+    return scratch;
+  }
+  // A node never moves, so views into its key stay where they point.
+  const auto kept = calls_.try_emplace(std::string(text)).first;
+  Rebase(scratch, text, kept->first);
+  kept->second = std::move(scratch);
+  bytes_ += footprint;
+  return kept->second;
 }
 
 void CallCache::Trim() {
-  if (calls_.size() > kMaxCachedCalls) calls_.clear();
+  if (!full_) return;
+  calls_.clear();
+  bytes_ = 0;
+  full_ = false;
 }
 
 }  // namespace wrenly::expr

@@ -15,8 +15,10 @@ namespace wrenly::expr {
 
 class VariableTable;
 
+// The texts of a cut are views into the call text it was cut from: the cache's own copy of it,
+// or, for a cut the cache does not keep, the text being evaluated.
 struct CutArgument {
-  std::string raw;  // as cut from the call text
+  std::string_view raw;  // as cut from the call text
   // For a plain variable name: its position once found (entries never move), or the table size
   // at which it was last found absent (the table only grows by declarations).
   bool plainName = false;
@@ -26,7 +28,7 @@ struct CutArgument {
 
 struct CutCall {
   const FunctionEntry* entry = nullptr;  // nullptr: the name is not a function
-  std::string callText;                  // the text between the parentheses
+  std::string_view callText;             // the text between the parentheses
   std::vector<CutArgument> arguments;    // every argument of the list, in order
 };
 
@@ -35,10 +37,20 @@ CutCall CutCallText(std::string_view text, ErrorReport& errors);
 
 class CallCache {
  public:
-  // The cut of `text`, made on first use. References stay valid until Trim.
-  CutCall& Get(std::string_view text, ErrorReport& errors);
-  // Forgets every cut when the cache has grown large; only while no cut is in use.
+  // What the kept cuts may take, texts included. Calls built at run time (a variable holding a
+  // call whose text keeps changing) and long calls nested in one another must not make the cache
+  // grow without bound.
+  static constexpr std::size_t kMaxBytes = std::size_t{4} << 20;
+  static constexpr std::size_t kMaxCalls = 4096;
+
+  // The cut of `text`, made on first use and kept while the cache has room. Without room the cut
+  // is made into `scratch`, with views into `text`, and made again at the next use: a call too
+  // long to keep costs about as much to cut as to read. References stay valid until Trim.
+  CutCall& Get(std::string_view text, ErrorReport& errors, CutCall& scratch);
+  // Forgets every cut once the cache has run out of room; only while no cut is in use.
   void Trim();
+  // What the kept cuts take now.
+  std::size_t Bytes() const { return bytes_; }
 
  private:
   struct TextHash {
@@ -48,6 +60,8 @@ class CallCache {
     }
   };
   std::unordered_map<std::string, CutCall, TextHash, std::equal_to<>> calls_;
+  std::size_t bytes_ = 0;
+  bool full_ = false;  // a cut found no room since the last Trim
 };
 
 }  // namespace wrenly::expr

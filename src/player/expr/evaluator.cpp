@@ -33,37 +33,41 @@ void CallArguments::ReadUpToFive() {
 bool CallArguments::Next(std::string& value) {
   if (started_ && ListUsedUp()) return false;
   started_ = true;
-  std::string raw;
+  std::string_view raw;
   value = ReadOne(raw);
   return true;
 }
 
 // Inside a call a variable's value is evaluated again, so it may itself be a call or a quote.
-std::string CallArguments::ReadOne(std::string& raw) {
+std::string CallArguments::ReadOne(std::string_view& raw) {
   if (ListUsedUp()) {  // the first argument of an empty list
-    raw.clear();
+    raw = {};
     return evaluator_.Evaluate(raw);
   }
   CutArgument& argument = call_.arguments[next_++];
   raw = argument.raw;
-  // A copy: the value may be replaced (token) while it is being evaluated.
-  return evaluator_.Evaluate(std::string(evaluator_.ArgumentText(argument)));
+  // A variable's value is copied: it may be replaced (token) while it is being evaluated. The
+  // call text needs no copy: it stays as it is until the outermost call is done.
+  if (const std::string* value = evaluator_.VariableNamed(argument)) {
+    return evaluator_.Evaluate(std::string(*value));
+  }
+  return evaluator_.Evaluate(argument.raw);
 }
 
-std::string_view Evaluator::ArgumentText(CutArgument& argument) {
+const std::string* Evaluator::VariableNamed(CutArgument& argument) {
   VariableTable& variables = Variables();
   if (!argument.plainName) {
     const auto found = variables.LookupVariable(argument.raw, env_.options.varError, Errors());
-    return found ? std::string_view(*found->value) : std::string_view(argument.raw);
+    return found ? found->value : nullptr;
   }
-  if (argument.position >= 0) return variables.GetVariableAt(argument.position);
-  if (argument.absentAtSize == variables.Size()) return argument.raw;
+  if (argument.position >= 0) return &variables.GetVariableAt(argument.position);
+  if (argument.absentAtSize == variables.Size()) return nullptr;
   if (const auto found = variables.LookupVariable(argument.raw, env_.options.varError, Errors())) {
     argument.position = found->position;
-    return *found->value;
+    return found->value;
   }
   argument.absentAtSize = variables.Size();
-  return argument.raw;
+  return nullptr;
 }
 
 std::string Evaluator::Evaluate(std::string_view text) {
@@ -81,12 +85,13 @@ std::string Evaluator::EvaluateCall(std::string_view text) {
   if (depth_ > kMaxCallDepth) {
     ReportFatal(Errors(), text::Sjis("式の入れ子が深すぎます : ") + std::string(text));
   }
-  CutCall& call = calls_.Get(text, Errors());
+  CutCall scratch;
+  CutCall& call = calls_.Get(text, Errors(), scratch);
   if (call.entry == nullptr) {
     if (env_.options.funcError) {
       ReportFatal(Errors(), text::Sjis("関数が誤っています : ") + std::string(text));
     }
-    return call.callText;
+    return std::string(call.callText);
   }
   CallArguments args(*this, call);
   if (call.entry->arity == Arity::UpToFive) args.ReadUpToFive();

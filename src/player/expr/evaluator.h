@@ -28,7 +28,7 @@ class CallArguments {
   // Value and raw text (as cut, before variable substitution) of argument i (0-based);
   // an absent argument is the empty text.
   const std::string& Value(std::size_t i) const { return values_[i]; }
-  const std::string& Raw(std::size_t i) const { return raws_[i]; }
+  std::string_view Raw(std::size_t i) const { return raws_[i]; }
 
   // Operators of any number of arguments: the next argument's value, read exactly once. An empty
   // list still yields one empty argument; false once the list is used up.
@@ -36,7 +36,7 @@ class CallArguments {
 
  private:
   bool ListUsedUp() const { return next_ == call_.arguments.size(); }
-  std::string ReadOne(std::string& raw);
+  std::string ReadOne(std::string_view& raw);
 
   Evaluator& evaluator_;
   CutCall& call_;
@@ -44,7 +44,7 @@ class CallArguments {
   bool started_ = false;
   std::size_t count_ = 0;
   std::array<std::string, 5> values_;
-  std::array<std::string, 5> raws_;
+  std::array<std::string_view, 5> raws_;
 };
 
 class Evaluator {
@@ -60,8 +60,8 @@ class Evaluator {
  private:
   friend class CallArguments;
   std::string EvaluateCall(std::string_view text);
-  // The value of an argument as written: a variable's value, or the text itself.
-  std::string_view ArgumentText(CutArgument& argument);
+  // The value of the variable an argument names as written; nullptr when it names none.
+  const std::string* VariableNamed(CutArgument& argument);
 
   ExprEnvironment& env_;
   int depth_ = 0;

@@ -1,7 +1,10 @@
 // A formatter of our own, so that a macro's pattern never reaches the C library's printf family.
 #include "player/expr/format_pattern.h"
 
+#include <algorithm>
 #include <cstddef>
+
+#include "common/text/sjis.h"
 
 namespace wrenly::expr {
 namespace {
@@ -75,6 +78,20 @@ std::string ConvertInteger(std::int32_t value, const Specifier& spec) {
   return negative ? "-" + digits : digits;
 }
 
+// The bytes of the characters that fit in `limit` bytes from the start: a precision counts bytes
+// but never leaves half of a double-byte character, whose lone lead byte would spoil the text
+// that follows it.
+std::size_t WholeCharacterBytes(std::string_view s, int limit) {
+  const auto bytes = std::min(s.size(), static_cast<std::size_t>(limit));
+  std::size_t pos = 0;
+  while (pos < bytes) {
+    const std::size_t next = pos + (text::jIsLeadByte(s, pos) ? 2 : 1);
+    if (next > bytes) break;
+    pos = next;
+  }
+  return pos;
+}
+
 // The converted value, or nothing when the letter does not fit the value.
 std::optional<std::string> Convert(const Specifier& spec, const FormatValue& value) {
   if (const auto* number = std::get_if<std::int32_t>(&value)) {
@@ -83,10 +100,8 @@ std::optional<std::string> Convert(const Specifier& spec, const FormatValue& val
   }
   if (spec.letter != 's') return std::nullopt;
   const std::string& textValue = std::get<std::string>(value);
-  if (spec.precision && static_cast<std::size_t>(*spec.precision) < textValue.size()) {
-    return textValue.substr(0, static_cast<std::size_t>(*spec.precision));
-  }
-  return textValue;
+  if (!spec.precision) return textValue;
+  return textValue.substr(0, WholeCharacterBytes(textValue, *spec.precision));
 }
 
 void AppendPadded(std::string& out, const std::string& converted, const Specifier& spec) {

@@ -103,14 +103,13 @@ const std::string& VariableTable::GetVariableAt(std::int32_t position) const {
 }
 
 void VariableTable::DeclareVariables(std::string_view text, ErrorReport& errors) {
-  std::string rest(text);
+  std::string_view rest = text::Visible(text);
   while (!rest.empty()) {
-    const std::string word = text::jSplitAt(rest, " ");
+    const std::string_view word = text::jSplitAtView(rest, " ");
     if (word.empty() || word.front() != '%') continue;
     if (const auto brackets = FindBrackets(word)) {
-      const std::string_view view(word);
-      DeclareArray(view.substr(0, brackets->open),
-                   view.substr(brackets->open + 1, brackets->close - brackets->open - 1), word,
+      DeclareArray(word.substr(0, brackets->open),
+                   word.substr(brackets->open + 1, brackets->close - brackets->open - 1), word,
                    errors);
     } else {
       Declare(word, word, errors);

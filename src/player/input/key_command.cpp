@@ -30,7 +30,7 @@ void AppendToken(std::string& sequence, std::string_view token) {
   sequence += token;
 }
 
-void AppendTokens(std::string& sequence, const std::string& arg) {
+void AppendTokens(std::string& sequence, std::string_view arg) {
   if (IsBracketedToken(arg) || IsHeldCharacter(arg)) {
     AppendToken(sequence, arg);
     return;
@@ -47,10 +47,10 @@ void AppendTokens(std::string& sequence, const std::string& arg) {
 
 std::string KeySequenceOfArguments(std::string_view arguments, const expr::VariableTable& variables,
                                    bool varError, ErrorReport& errors) {
-  std::string rest(arguments);
+  std::string_view rest = text::Visible(arguments);
   std::string sequence;
   while (!rest.empty()) {
-    std::string arg = expr::NextArgument(rest, errors);
+    std::string_view arg = expr::NextArgument(rest, errors);
     if (const auto variable = variables.LookupVariable(arg, varError, errors)) {
       arg = *variable->value;
     }

@@ -6,6 +6,7 @@
 #include "common/text/encoding.h"
 #include "common/text/sjis.h"
 #include "platform/input.h"
+#include "platform/session.h"
 
 namespace wrenly::input {
 
@@ -19,15 +20,15 @@ struct KeyToken {
 
 // The suffix "++" presses only, "--" releases only. Neither byte can end a double-byte
 // character, so the last two bytes are the last two characters.
-KeyToken ReadToken(std::string token) {
+KeyToken ReadToken(std::string_view token) {
   KeyToken read;
   if (token.ends_with("++")) {
     read.release = false;
   } else if (token.ends_with("--")) {
     read.press = false;
   }
-  if (!read.press || !read.release) token.resize(token.size() - 2);
-  read.key = std::move(token);
+  if (!read.press || !read.release) token.remove_suffix(2);
+  read.key = std::string(token);
   return read;
 }
 
@@ -83,9 +84,15 @@ void PlayToken(Synthesizer& synth, const keys::KeyNameTable& names, ErrorReport&
 }  // namespace
 
 void PlayKeySequence(Synthesizer& synth, const keys::KeyNameTable& names, ErrorReport& errors,
-                     std::string_view text) {
-  std::string rest = text::jUpperCase(text);
-  while (!rest.empty()) PlayToken(synth, names, errors, ReadToken(text::jSplitAt(rest, " ")));
+                     platform::Session& session, std::string_view text) {
+  const std::string upper = text::jUpperCase(text);
+  // A long sequence must not keep a request to stop waiting for its end: it is honoured between
+  // keys as it is between lines. The shutdown then releases what the sequence pressed.
+  for (std::string_view rest = upper; !rest.empty();) {
+    PlayToken(synth, names, errors, ReadToken(text::jSplitAtView(rest, " ")));
+    if (rest.empty()) break;
+    if (const int exitCode = session.StopRequested()) throw ProgramEnd{exitCode};
+  }
 }
 
 }  // namespace wrenly::input

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "common/keys/key_name_table.h"
+#include "platform/session.h"
 #include "player/expr/error_report.h"
 #include "player/input/synthesizer.h"
 
@@ -13,8 +14,9 @@ namespace wrenly::input {
 // Plays blank-separated key tokens, each a key of the notation `names` with an optional "++"
 // (press only) or "--" (release only). A bracketed name that is no key is a continuable report;
 // a token that names no key sends nothing. Keys and buttons pressed here stay in the
-// synthesizer's held input until released.
+// synthesizer's held input until released. A request to stop from outside ends the program
+// between two keys.
 void PlayKeySequence(Synthesizer& synth, const keys::KeyNameTable& names, ErrorReport& errors,
-                     std::string_view text);
+                     platform::Session& session, std::string_view text);
 
 }  // namespace wrenly::input

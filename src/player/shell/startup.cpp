@@ -60,7 +60,7 @@ void InitialiseRunState(core::Player& player) {
     player.dateLocale = player.desktop.system().UserDateLocale();
     return &player.dateLocale;
   };
-  expr::SeedRandom(player.env, player.desktop.clock().Milliseconds());
+  expr::SeedRandom(player.env, expr::StartingSeed(player.desktop.clock()));
 }
 
 // However the program took its way out, a stop requested from outside is why it ended.

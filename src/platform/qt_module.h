@@ -1,4 +1,5 @@
-// The C interface of the Qt dialogs module, loaded by the X11 desktop for its first dialog.
+// The C interface of the Qt dialogs module (platform/qt), which the X11 desktop loads for its first
+// dialog: the one contract between the two.
 #pragma once
 
 // Plain C types only, so that the loader needs no Qt header, and one table of entry points, so
