@@ -213,7 +213,7 @@ TEST(HeadlessDialogsAnswers, ThatDoNotFitTheBoxGiveTheFirstButtonAndANotice) {
   const platform::StopRequest noStop;
   HeadlessInput input(*trace, MakeKeyboardLayout("us"), {}, {});
   KeySchedule keys(input, {});
-  VirtualClock clock(*trace, keys, {});
+  VirtualClock clock(*trace, keys, {}, std::nullopt);
   HeadlessSession session(keys, clock, noStop, std::nullopt);
   std::string notices;
   HeadlessDialogs dialogs(*trace, session, {id::kNo, id::kYes}, false,
