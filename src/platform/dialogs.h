@@ -25,6 +25,10 @@ constexpr unsigned kTopmost = 0x40000;
 }  // namespace mb
 
 namespace id {
+// No answer: the box closed because someone outside asked the player to stop (Session::
+// StopRequested) while it waited, or was not shown because such a request had come before it.
+// The caller must not act on it as an answer: it ends the program with the stop's exit code.
+constexpr int kNone = 0;
 constexpr int kOk = 1;
 constexpr int kCancel = 2;
 constexpr int kAbort = 3;
@@ -37,7 +41,9 @@ constexpr int kNo = 7;
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
-  // Texts and caption in code page 932; a carriage return breaks the line. Returns an id::.
+  // Texts and caption in code page 932; a carriage return breaks the line. Returns an id::
+  // answer. Like every wait of the player, the box ends when a stop is requested: it closes and
+  // gives id::kNone.
   virtual int AskMessageBox(std::string_view text, std::string_view caption, unsigned flags) = 0;
 };
 

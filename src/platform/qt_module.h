@@ -15,7 +15,7 @@
 
 namespace wrenly::qt {
 
-constexpr int kInterfaceVersion = 2;
+constexpr int kInterfaceVersion = 3;
 constexpr const char* kModuleFileName = "libwrenly_qt.so";
 constexpr const char* kTableSymbol = "wrenly_qt_module";
 
@@ -27,8 +27,15 @@ struct ModuleTable {
   // page 932; a carriage return (alone or before a line feed) breaks the line. `flags` are the
   // mb:: bits of platform/dialogs.h (buttons, icon, MB_SETFOREGROUND, MB_TOPMOST,
   // MB_DEFBUTTON2/3). Returns the id:: answer, or 0 when no box could be shown (then lastError
-  // says why), as the Windows call does. Qt is started on the first call.
+  // says why), as the Windows call does; 0 also when a stop closed it (watchStop). Qt is started
+  // on the first call.
   int (*messageBox)(const char* text_cp932, const char* caption_cp932, unsigned flags);
+
+  // From now on every dialog of the module asks `stopRequested(context)` a few times a second
+  // while it waits, and closes itself without an answer once that gives a non-zero value: someone
+  // outside asked the player to stop. nullptr asks nothing. The player hands over its check
+  // before it shows a dialog; the caller of a dialog asks the same check when it returns.
+  void (*watchStop)(int (*stopRequested)(void* context), void* context);
 
   // Runs Qt's pending events without waiting, at most once every 10 ms, so that the per-line call
   // costs little more than reading the clock; nothing before Qt has started.

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <clocale>
 #include <cstdlib>
@@ -282,6 +283,23 @@ TEST_F(QtModuleTest, AnUnreachableDisplayIsAnsweredZeroWithTheReason) {
   EXPECT_NE(std::string(module()->lastError()).find(":1999"), std::string::npos)
       << module()->lastError();
   EXPECT_EQ(QCoreApplication::instance(), nullptr);
+}
+
+// A stop signal only sets a flag; the box must notice it by itself, with nobody at the keyboard.
+TEST_F(QtModuleTest, ABoxClosesWithoutAnAnswerOnceAStopIsRequested) {
+  static std::atomic<int> stop{0};
+  module()->watchStop(
+      +[](void*) -> int { return stop.load(); }, nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  for (const unsigned flags : {0x10000u, 0x10004u}) {  // one that Escape ends, one it does not
+    SCOPED_TRACE(flags);
+    stop = 0;
+    EXPECT_EQ(Show("?", flags, [](QMessageBox&) { stop = 143; }), 0);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));  // a hang guard
+  stop = 0;
+  EXPECT_EQ(Show("?", 0, [](QMessageBox& box) { box.defaultButton()->click(); }), 1);
+  module()->watchStop(nullptr, nullptr);
 }
 
 TEST_F(QtModuleTest, QtStartsAgainAfterTheShutdown) {

@@ -210,8 +210,13 @@ TEST(HeadlessDialogsAnswers, ThatDoNotFitTheBoxGiveTheFirstButtonAndANotice) {
   auto trace = Trace::Open(
       {TraceEncoding::Utf8, "", [&lines](std::string_view line) { lines.emplace_back(line); }},
       error);
+  const platform::StopRequest noStop;
+  HeadlessInput input(*trace, MakeKeyboardLayout("us"), {}, {});
+  KeySchedule keys(input, {});
+  VirtualClock clock(*trace, keys, {}, std::nullopt);
+  HeadlessSession session(keys, clock, noStop, std::nullopt);
   std::string notices;
-  HeadlessDialogs dialogs(*trace, {id::kNo, id::kYes}, false,
+  HeadlessDialogs dialogs(*trace, session, {id::kNo, id::kYes}, false,
                           [&notices](std::string_view notice) { notices += notice; });
   EXPECT_EQ(dialogs.AskMessageBox(Sjis("マクロを中断します"), "c", mb::kOk), id::kOk);
   EXPECT_EQ(dialogs.AskMessageBox("q", "c", mb::kYesNo), id::kYes);  // the next answer is not lost
@@ -489,6 +494,8 @@ TEST(DesktopScript, ReportsTheFirstFaultyLineAndChangesNothing) {
       {"signal 15 at turn 0", "desktop script:1: \"0\" is not a number from 1 to"},
       {"signal 15 at ms 4294967296",
        "desktop script:1: \"4294967296\" is not a number from 0 to 4294967295"},
+      {"signal 15 at box 0", "desktop script:1: \"0\" is not a number from 1 to"},
+      {"signal 15 on box 1", "desktop script:1: \"at\" expected before the moment"},
       {"signal 15 now", "desktop script:1: wrong number of words; write: signal <number> at"},
   };
   for (const auto& c : cases) {

@@ -42,7 +42,7 @@ std::string Keys(int count) {
 // The stop is due from the start, as a signal that came during the line: the first key goes
 // out, and the run ends before the second.
 TEST_F(KeySequenceTest, AStopRequestEndsTheSequenceBetweenKeys) {
-  Start(headless::ScheduledStop{15, headless::KeyMoment::Millisecond, 0});
+  Start(headless::ScheduledStop{15, headless::StopMoment::Millisecond, 0});
   try {
     PlayKeySequence(player->synth, player->keyNames, player->errors, desktop->session(),
                     Keys(1000));

@@ -187,6 +187,22 @@ def sigterm_releases_held_keys_and_buttons(session):
     expect(session.keys_down(*HELD) == set(), session.keys_down(*HELD))
 
 
+@group("ending", wm=False)
+def sigkill_leaves_no_key_or_button_of_the_player_down(session):
+    # Another client's key, held as a user's would be, is none of the player's to release.
+    session.xdotool("keydown", "a")
+    player = session.start_player("MOVETO 300,300\nKEY [SHIFT]++ [CTRL]++ [RCLICK]++\n"
+                                  ":loop\nDELAY 20\nGOTO :loop")
+    everything = HELD + ("a",)
+    wait_for(lambda: session.keys_down(*everything) == {"Shift_L", "Control_L", "button3", "a"},
+             "the player to hold Shift, Ctrl and the right button")
+    player.kill()
+    player.wait()
+    wait_for(lambda: session.keys_down(*everything) == {"a"},
+             "the input guard to release what the player held")
+    session.xdotool("keyup", "a")
+
+
 def start_loop(session, macro, setup="", qt=False):
     """Starts a player on a macro: first the `setup` lines, then a pointer move, then `macro`.
     Waits until the move has happened: from then on the player runs `macro`."""
@@ -312,6 +328,36 @@ def boxes_answered_with_keys(session):
 @group("dialogs", wm=True)
 def message_boxes_under_a_window_manager(session):
     boxes_answered_with_keys(session)
+
+
+# A stop signal ends the run from whatever box waits, as from anywhere else: the box closes, what
+# the macro holds is released, and the exit code is the signal's. Each case: the box that waits,
+# its macro, how many boxes come before it (answered with Return), the keys held, the signal.
+STOPPED_BOXES = [
+    ("the error box", "KEY [SHIFT]++ [CTRL]++\nFOO", 0, HELD, signal.SIGTERM),
+    ("a MESSAGE box", "KEY [SHIFT]++ [CTRL]++\nMESSAGE %0 \"?\"", 0, HELD, signal.SIGHUP),
+    # Held modifiers would turn Return into another key, so nothing is held here.
+    ("the continue question", "FOO\nKEY a", 1, (), signal.SIGINT),
+]
+
+
+@group("dialogs", wm=True)
+def a_stop_signal_closes_the_box_that_waits(session):
+    for what, macro, before, held, stop in STOPPED_BOXES:
+        player = session.start_player(macro, qt=True)
+        answered = []
+        for _ in range(before):
+            answer_own_box(session, "Return", answered)
+        next_box(session, answered)
+        wait_for(lambda: session.keys_down(*HELD) == set(held), f"the keys held before {what}")
+        player.send_signal(stop)
+        try:
+            code = player.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{stop.name} did not end the run while {what} waited")
+        expect(code == 128 + stop, f"{what}: exit code {code}")
+        expect(session.keys_down(*HELD) == set(), f"{what}: {session.keys_down(*HELD)} held")
+        expect(visible_boxes(session) == [], f"{what}: a box stayed")
 
 
 @group("dialogs", wm=True)

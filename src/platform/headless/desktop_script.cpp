@@ -170,15 +170,29 @@ std::string Key(const Words& words, HeadlessConfig& config) {
   return {};
 }
 
+// "at turn <n>", "at ms <t>", or "at box <n>": while the n-th message box waits, counted from 1.
 // The virtual clock wraps after 2^32 ms, so a later stop could never come.
+std::string StopMomentOf(const Words& words, ScheduledStop& stop) {
+  if (!text::EqualsIgnoringCase(words[3], "box")) {
+    KeyMoment moment = KeyMoment::Turn;
+    std::string error = Moment(words, 2, UINT32_MAX, moment, stop.at);
+    stop.moment = moment == KeyMoment::Turn ? StopMoment::Turn : StopMoment::Millisecond;
+    return error;
+  }
+  if (!text::EqualsIgnoringCase(words[2], "at")) return "\"at\" expected before the moment";
+  const auto box = Integer(words[4], 1, UINT32_MAX);
+  if (!box) return NotANumber(words[4], 1, UINT32_MAX);
+  stop.moment = StopMoment::Box;
+  stop.at = static_cast<std::uint64_t>(*box);
+  return {};
+}
+
 std::string Signal(const Words& words, HeadlessConfig& config) {
   const auto signal = Integer(words[1], 1, 64);
   if (!signal) return NotANumber(words[1], 1, 64);
   ScheduledStop stop;
   stop.signal = static_cast<int>(*signal);
-  if (std::string error = Moment(words, 2, UINT32_MAX, stop.moment, stop.at); !error.empty()) {
-    return error;
-  }
+  if (std::string error = StopMomentOf(words, stop); !error.empty()) return error;
   config.stop = stop;
   return {};
 }
@@ -236,7 +250,7 @@ constexpr Directive kDirectives[] = {
     {"random-seed", 1, 1, "random-seed <n>", RandomSeed},
     {"key", 5, 5, "key <vk> down|up at turn|ms <n>", Key},
     {"answer", 1, SIZE_MAX, "answer <ok|cancel|abort|retry|ignore|yes|no> ...", Answer},
-    {"signal", 4, 4, "signal <number> at turn|ms <n>", Signal},
+    {"signal", 4, 4, "signal <number> at turn|ms|box <n>", Signal},
     {"window", 5, SIZE_MAX, "window <title> <x> <y> <width> <height>", Window},
 };
 

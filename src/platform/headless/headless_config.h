@@ -29,7 +29,7 @@ struct HeadlessConfig {
   std::optional<platform::LocalDateTime> clockStart;  // absent: the real local time at start
   std::optional<std::uint32_t> randomSeed;            // absent: the player seeds from the time
   std::vector<ScheduledKey> keys;
-  std::optional<ScheduledStop> stop;    // a stop request at a turn or virtual time
+  std::optional<ScheduledStop> stop;    // a stop request at a turn, virtual time or box
   std::vector<HeadlessWindow> windows;  // front first
 };
 

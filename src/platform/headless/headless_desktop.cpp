@@ -29,7 +29,7 @@ HeadlessDesktop::HeadlessDesktop(HeadlessConfig config, platform::System& system
       clock_(*trace_, keys_, config.clockStart ? *config.clockStart : system.LocalNow(),
              config.randomSeed),
       session_(keys_, clock_, system.stopRequest(), config.stop),
-      dialogs_(*trace_, std::move(config.answers),
+      dialogs_(*trace_, session_, std::move(config.answers),
                config.terminalDialogs == TerminalDialogs::WhenAttended && system.TerminalAttended(),
                dialog_rules::NoticesOnStandardError()),
       windows_(*trace_, std::move(config.windows)),

@@ -24,18 +24,25 @@ std::string Hex(unsigned value) {
 
 }  // namespace
 
-HeadlessDialogs::HeadlessDialogs(Trace& trace, std::vector<int> answers, bool terminal,
-                                 dialog_rules::Notices notices)
+HeadlessDialogs::HeadlessDialogs(Trace& trace, HeadlessSession& session, std::vector<int> answers,
+                                 bool terminal, dialog_rules::Notices notices)
     : trace_(trace),
+      session_(session),
       answers_(std::move(answers)),
       terminal_(terminal),
       notices_(std::move(notices)) {}
 
+// A signal interrupts the terminal's read, which then ends as if the input had ended: the stop,
+// asked for after the question, tells the two apart.
 int HeadlessDialogs::AskMessageBox(std::string_view text, std::string_view caption,
                                    unsigned flags) {
-  const int answer = Answer(text, caption, flags);
+  session_.BoxWaits();
+  int answer = platform::id::kNone;
+  if (session_.StopRequested() == 0) answer = Answer(text, caption, flags);
+  if (session_.StopRequested() != 0) answer = platform::id::kNone;
+  const std::string_view shown = answer == platform::id::kNone ? "stopped" : AnswerName(answer);
   trace_.Write("box " + trace_.Quote(caption) + " " + Hex(flags) + " " + trace_.Quote(text) +
-               " -> " + std::string(AnswerName(answer)));
+               " -> " + std::string(shown));
   return answer;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/dialog_rules/notices.h"
 #include "platform/dialogs.h"
+#include "platform/headless/headless_session.h"
 #include "platform/headless/trace.h"
 
 namespace wrenly::headless {
@@ -19,15 +20,18 @@ class HeadlessDialogs : public platform::Dialogs {
  public:
   // `terminal`: a person at the terminal answers the boxes that no scripted answer covers.
   // `notices` receives the notice about a scripted answer that does not fit its box.
-  HeadlessDialogs(Trace& trace, std::vector<int> answers, bool terminal,
+  HeadlessDialogs(Trace& trace, HeadlessSession& session, std::vector<int> answers, bool terminal,
                   dialog_rules::Notices notices);
 
+  // A box cut short by a request to stop (a signal during the terminal's question, or one the
+  // desktop script sends while the box waits) has no answer, and is traced "-> stopped".
   int AskMessageBox(std::string_view text, std::string_view caption, unsigned flags) override;
 
  private:
   int Answer(std::string_view text, std::string_view caption, unsigned flags);
 
   Trace& trace_;
+  HeadlessSession& session_;
   std::vector<int> answers_;
   std::size_t nextAnswer_ = 0;
   bool terminal_;

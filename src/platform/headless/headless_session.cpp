@@ -4,7 +4,18 @@
 namespace wrenly::headless {
 
 int HeadlessSession::ScriptedStop() {
-  const std::uint64_t now = stop_->moment == KeyMoment::Turn ? turns_ : clock_.Milliseconds();
+  std::uint64_t now = 0;
+  switch (stop_->moment) {
+    case StopMoment::Turn:
+      now = turns_;
+      break;
+    case StopMoment::Millisecond:
+      now = clock_.Milliseconds();
+      break;
+    case StopMoment::Box:
+      now = boxes_;
+      break;
+  }
   return now >= stop_->at ? 128 + stop_->signal : 0;
 }
 

@@ -12,10 +12,14 @@
 
 namespace wrenly::headless {
 
-// A stop the desktop script asks for, as if the signal had come at that turn or virtual time.
+// When a scripted stop comes: before a driver turn, at a virtual time, or while the n-th message
+// box (counted from 1) waits for its answer.
+enum class StopMoment { Turn, Millisecond, Box };
+
+// A stop the desktop script asks for, as if the signal had come at that moment.
 struct ScheduledStop {
   int signal = 15;
-  KeyMoment moment = KeyMoment::Turn;
+  StopMoment moment = StopMoment::Turn;
   std::uint64_t at = 0;
 };
 
@@ -28,6 +32,8 @@ class HeadlessSession final : public platform::Session {
   // One driver turn: the keys scripted for this turn. Keys scripted for a virtual time need no
   // check here: time moves only in a sleep, which applies them.
   void ProcessMessages() override { keys_.ApplyTurn(++turns_); }
+  // A message box has come up and waits: a stop scripted for it comes now.
+  void BoxWaits() { ++boxes_; }
   // The only event of the headless desktop is a request to stop.
   platform::Event PollEvent() override {
     if (const int exitCode = StopRequested()) return {platform::EventKind::Stop, exitCode};
@@ -47,6 +53,7 @@ class HeadlessSession final : public platform::Session {
   const platform::StopRequest& request_;
   std::optional<ScheduledStop> stop_;
   std::uint64_t turns_ = 0;
+  std::uint64_t boxes_ = 0;
 };
 
 }  // namespace wrenly::headless

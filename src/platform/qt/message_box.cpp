@@ -12,6 +12,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/qt/box_style.h"
+#include "platform/qt/stop_watch.h"
 
 namespace wrenly::qt {
 
@@ -106,6 +107,7 @@ int RunMessageBox(const std::string& text_utf8, const std::string& title_utf8, u
     if (answer == style.default_answer) box.setDefaultButton(button);
     if (answer == style.escape_answer) box.setEscapeButton(button);
   }
+  CloseWhenStopped(box);
   box.exec();
   for (const auto& [button, answer] : answers) {
     if (box.clickedButton() == button) return answer;

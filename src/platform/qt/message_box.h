@@ -6,7 +6,7 @@
 namespace wrenly::qt {
 
 // Shows the box (Qt must run) and waits for a button; returns its id:: answer, or 0 when the box
-// went away without one.
+// went away without one (closed by a request to stop, say).
 int RunMessageBox(const std::string& text_utf8, const std::string& title_utf8, unsigned flags);
 
 }  // namespace wrenly::qt

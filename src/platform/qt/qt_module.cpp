@@ -8,6 +8,7 @@
 #include "platform/qt/box_title.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_application.h"
+#include "platform/qt/stop_watch.h"
 
 namespace wrenly::qt {
 
@@ -30,6 +31,7 @@ constexpr ModuleTable kTable = {
     .version = kInterfaceVersion,
     .size = sizeof(ModuleTable),
     .messageBox = MessageBoxEntry,
+    .watchStop = WatchStop,
     .processEvents = ProcessQtEvents,
     .lastError = LastErrorEntry,
     .shutdown = StopQt,

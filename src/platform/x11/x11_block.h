@@ -2,37 +2,29 @@
 // synthetic input still flows, and switched on again however the player ends.
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "platform/x11/x11_display.h"
+#include "platform/x11/x11_guard_link.h"
 
 namespace wrenly::x11 {
 
-// The program, beside the player, that switches the devices on again when the player dies
-// without doing it itself (a crash, SIGKILL).
-inline constexpr const char* kInputGuardName = "wrenly-input-guard";
-
 class InputBlocker {
  public:
-  InputBlocker(X11Display& display, std::string programFolder);
+  // `guard` switches the devices on should the player die without doing so.
+  InputBlocker(X11Display& display, GuardLink& guard) : display_(display), guard_(guard) {}
   // Lifts a block still in force.
-  ~InputBlocker();
+  ~InputBlocker() { Block(false); }
   InputBlocker(const InputBlocker&) = delete;
   InputBlocker& operator=(const InputBlocker&) = delete;
 
   void Block(bool block);
 
  private:
-  bool StartGuard();
-  void TellGuard(const std::string& line);
-
   X11Display& display_;
-  std::string programFolder_;
+  GuardLink& guard_;
   std::vector<int> disabled_;
   bool blocked_ = false;
-  int guard_ = -1;  // our end of the guard's input; -1 before it runs
-  bool guardFailed_ = false;
 };
 
 }  // namespace wrenly::x11

@@ -26,12 +26,13 @@ X11Desktop::X11Desktop(std::unique_ptr<X11Display> display, platform::System& sy
       keymap_(WithEvents(*display_)),
       keys_(*display_),
       events_(*display_, keys_, keymap_),
-      blocker_(*display_, system_.ProgramFolder()),
-      input_(*display_, keymap_, keys_, events_, blocker_),
+      guard_(system_.ProgramFolder()),
+      blocker_(*display_, guard_),
+      input_(*display_, keymap_, keys_, events_, blocker_, guard_),
       clock_(*display_, system_),
       qt_(system_.ProgramFolder()),
-      dialogs_(*display_, qt_, dialog_rules::NoticesOnStandardError()),
       session_(*display_, events_, qt_, system_.stopRequest()),
+      dialogs_(*display_, qt_, session_, dialog_rules::NoticesOnStandardError()),
       windows_(*display_, clock_),
       screen_(*display_) {}
 

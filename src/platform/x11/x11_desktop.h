@@ -11,6 +11,7 @@
 #include "platform/x11/x11_dialogs.h"
 #include "platform/x11/x11_display.h"
 #include "platform/x11/x11_events.h"
+#include "platform/x11/x11_guard_link.h"
 #include "platform/x11/x11_input.h"
 #include "platform/x11/x11_key_state.h"
 #include "platform/x11/x11_keymap.h"
@@ -41,12 +42,13 @@ class X11Desktop : public platform::Desktop {
   X11Keymap keymap_;
   KeyState keys_;
   EventPump events_;
+  GuardLink guard_;
   InputBlocker blocker_;
   X11Input input_;
   X11Clock clock_;
   QtModuleLoader qt_;
-  X11Dialogs dialogs_;
   X11Session session_;
+  X11Dialogs dialogs_;
   X11Windows windows_;
   X11Screen screen_;
 };

@@ -8,14 +8,26 @@
 
 namespace wrenly::x11 {
 
+namespace {
+
+int StopRequestedOf(void* session) {
+  return static_cast<platform::Session*>(session)->StopRequested();
+}
+
+}  // namespace
+
+// Whatever the box gave, a stop requested meanwhile is why it returned.
 int X11Dialogs::AskMessageBox(std::string_view text, std::string_view caption, unsigned flags) {
+  if (session_.StopRequested() != 0) return platform::id::kNone;
   display_.Flush();  // what the macro typed before the box arrives before it
   const qt::ModuleTable* qt = qt_.Load();
   if (qt == nullptr) return Unshown(text, caption, flags, qt_.why());
+  qt->watchStop(StopRequestedOf, &session_);
   const std::string textZ(text);
   const std::string captionZ(caption);
   const int answer = qt->messageBox(textZ.c_str(), captionZ.c_str(), flags);
   display_.RestoreErrorHandler();
+  if (session_.StopRequested() != 0) return platform::id::kNone;
   if (answer == 0) return Unshown(text, caption, flags, qt->lastError());
   return answer;
 }

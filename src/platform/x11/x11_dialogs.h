@@ -1,11 +1,12 @@
 // The player's dialogs on X11: the Qt module's message boxes, or a notice on standard error and
-// the box's default answer when the module cannot be loaded.
+// the box's default answer when the module cannot be loaded. A request to stop closes a box.
 #pragma once
 
 #include <utility>
 
 #include "platform/dialog_rules/notices.h"
 #include "platform/dialogs.h"
+#include "platform/session.h"
 #include "platform/x11/qt_module_loader.h"
 #include "platform/x11/x11_display.h"
 
@@ -13,9 +14,12 @@ namespace wrenly::x11 {
 
 class X11Dialogs : public platform::Dialogs {
  public:
-  X11Dialogs(X11Display& display, QtModuleLoader& qt, dialog_rules::Notices notices)
-      : display_(display), qt_(qt), notices_(std::move(notices)) {}
+  // `session` tells of requests to stop.
+  X11Dialogs(X11Display& display, QtModuleLoader& qt, platform::Session& session,
+             dialog_rules::Notices notices)
+      : display_(display), qt_(qt), session_(session), notices_(std::move(notices)) {}
 
+  // id::kNone, with the box closed or never shown, once a stop has been requested.
   int AskMessageBox(std::string_view text, std::string_view caption, unsigned flags) override;
 
  private:
@@ -24,6 +28,7 @@ class X11Dialogs : public platform::Dialogs {
 
   X11Display& display_;
   QtModuleLoader& qt_;
+  platform::Session& session_;
   dialog_rules::Notices notices_;
 };
 

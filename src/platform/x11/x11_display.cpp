@@ -102,8 +102,20 @@ Atom X11Display::Intern(const char* name) {
 
 void X11Display::Flush() {
   if (!unsent_ || lost_) return;
+  if (watcher_ != nullptr) watcher_->BeforeWrite();
   XFlush(display_);
   unsent_ = false;
+  unsentCount_ = 0;
+  if (watcher_ != nullptr) watcher_->AfterWrite();
+}
+
+void X11Display::Sync() {
+  if (lost_) return;
+  if (watcher_ != nullptr) watcher_->BeforeWrite();
+  XSync(display_, False);
+  unsent_ = false;
+  unsentCount_ = 0;
+  if (watcher_ != nullptr) watcher_->AfterWrite();
 }
 
 int X11Display::TakeError() {
@@ -113,8 +125,7 @@ int X11Display::TakeError() {
 }
 
 int X11Display::SyncAndTakeError() {
-  if (!lost_) XSync(display_, False);
-  unsent_ = false;
+  Sync();
   return TakeError();
 }
 

@@ -11,6 +11,15 @@
 
 namespace wrenly::x11 {
 
+// Told around every write of requests that the desktop makes (Flush, Sync): before it, so that it
+// can tell another party what the write is about to change; after it, what the write has done.
+class WriteWatcher {
+ public:
+  virtual ~WriteWatcher() = default;
+  virtual void BeforeWrite() = 0;
+  virtual void AfterWrite() = 0;
+};
+
 class X11Display {
  public:
   // The display named by DISPLAY; nullptr with `why` set when none is reachable or the server
@@ -30,8 +39,17 @@ class X11Display {
   Atom Intern(const char* name);
 
   // Requests that need no answer wait in Xlib's buffer; Flush sends them when any are waiting.
-  void Sent() { unsent_ = true; }
+  // A long run of them is sent every kRequestsPerWrite, before Xlib's buffer fills and Xlib writes
+  // it by itself, so that every write of a burst passes the watcher.
+  void Sent() {
+    unsent_ = true;
+    if (++unsentCount_ >= kRequestsPerWrite) Flush();
+  }
   void Flush();
+  // Sends what waits and waits until the server has handled everything sent so far.
+  void Sync();
+  // The one watcher of the writes above; nullptr for none.
+  void Watch(WriteWatcher* watcher) { watcher_ = watcher; }
 
   // Errors are recorded, never fatal: a window may vanish between two calls. TakeError gives the
   // code of the first error since the last call (0 for none); SyncAndTakeError waits for the
@@ -53,7 +71,13 @@ class X11Display {
   int xiOpcode_ = 0;
   int xkbEventType_ = 0;
   std::optional<bool> hasShm_;
+  // Xlib's buffer holds 16 KiB (unless XLIBBUFFERSIZE sets another size); the requests of a burst
+  // (XTest events) take 36 bytes each. Fewer, larger writes keep typing fast.
+  static constexpr int kRequestsPerWrite = 400;
+
   bool unsent_ = false;
+  int unsentCount_ = 0;
+  WriteWatcher* watcher_ = nullptr;
   bool lost_ = false;
   int firstError_ = 0;
   std::map<std::string, Atom> atoms_;

@@ -75,7 +75,7 @@ void EventPump::Sending() {
 // below has overtaken: they are waited for and dropped before the reading.
 void EventPump::ResumeRawEvents() {
   paused_ = false;
-  XSync(display_.get(), False);
+  display_.Sync();
   while (XEventsQueued(display_.get(), QueuedAlready) > 0) {
     XEvent event;
     XNextEvent(display_.get(), &event);

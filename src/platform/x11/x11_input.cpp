@@ -60,15 +60,20 @@ constexpr int kAbsoluteRange = 65536;
 }  // namespace
 
 X11Input::X11Input(X11Display& display, X11Keymap& keymap, KeyState& keys, EventPump& events,
-                   InputBlocker& blocker)
-    : display_(display), keymap_(keymap), keys_(keys), events_(events), blocker_(blocker) {}
+                   InputBlocker& blocker, GuardLink& guard)
+    : display_(display),
+      keymap_(keymap),
+      keys_(keys),
+      events_(events),
+      blocker_(blocker),
+      held_(display, guard) {}
 
 X11Input::~X11Input() {
-  for (unsigned button = 0; button < heldButtons_.size(); ++button) {
-    if (heldButtons_[button]) Button(button, false);
+  for (unsigned button = 0; button < HeldInput::kButtons; ++button) {
+    if (held_.ButtonHeld(button)) Button(button, false);
   }
-  for (unsigned keycode = 0; keycode < heldKeys_.size(); ++keycode) {
-    if (heldKeys_[keycode]) Key(keycode, false);
+  for (unsigned keycode = 0; keycode < HeldInput::kKeys; ++keycode) {
+    if (held_.KeyHeld(keycode)) Key(keycode, false);
   }
   display_.Flush();
 }
@@ -121,18 +126,18 @@ bool X11Input::KeyToggled(int vk) {
 
 void X11Input::Key(unsigned keycode, bool down) {
   if (display_.lost()) return;
+  held_.Key(keycode, down);
   XTestFakeKeyEvent(display_.get(), keycode, down, CurrentTime);
   display_.Sent();
   events_.Sending();
-  heldKeys_[keycode] = down;
 }
 
 void X11Input::Button(unsigned button, bool down) {
   if (display_.lost()) return;
+  held_.Button(button, down);
   XTestFakeButtonEvent(display_.get(), button, down, CurrentTime);
   display_.Sent();
   events_.Sending();
-  if (button < heldButtons_.size()) heldButtons_[button] = down;
   WaitUntilHandled(button, down);
 }
 
@@ -143,6 +148,7 @@ void X11Input::Button(unsigned button, bool down) {
 // server shows the button's new state once it has been.
 void X11Input::WaitUntilHandled(unsigned button, bool down) {
   if (button == 0 || button > std::size(kButtonMasks)) return;
+  display_.Flush();  // the query would write the event unseen by the held-input watch
   const unsigned mask = kButtonMasks[button - 1];
   const auto deadline = std::chrono::steady_clock::now() + kFrozenButtonWait;
   while (((QueryPointer().mask & mask) != 0) != down &&

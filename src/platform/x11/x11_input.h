@@ -2,12 +2,13 @@
 #pragma once
 
 #include <array>
-#include <bitset>
 
 #include "platform/input.h"
 #include "platform/x11/x11_block.h"
 #include "platform/x11/x11_display.h"
 #include "platform/x11/x11_events.h"
+#include "platform/x11/x11_guard_link.h"
+#include "platform/x11/x11_held_input.h"
 #include "platform/x11/x11_key_state.h"
 #include "platform/x11/x11_keymap.h"
 
@@ -15,8 +16,9 @@ namespace wrenly::x11 {
 
 class X11Input : public platform::Input {
  public:
+  // `guard` releases what the player holds should it die without doing so.
   X11Input(X11Display& display, X11Keymap& keymap, KeyState& keys, EventPump& events,
-           InputBlocker& blocker);
+           InputBlocker& blocker, GuardLink& guard);
   // Releases every key and button this object pressed and did not release.
   ~X11Input() override;
 
@@ -52,8 +54,7 @@ class X11Input : public platform::Input {
   // The key each virtual key went down with, so that its release lifts the same key even when
   // the keymap has changed in between.
   std::array<unsigned char, 256> pressedWith_{};
-  std::bitset<256> heldKeys_;
-  std::bitset<16> heldButtons_;
+  HeldInput held_;
   long long wheelRest_ = 0;  // wheel data short of a whole notch
 };
 

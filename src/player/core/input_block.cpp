@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "player/core/player.h"
+#include "player/core/waits.h"
 
 namespace wrenly::core {
 
@@ -52,8 +53,10 @@ void RunBlockTimer(Player& player) {
 }
 
 int PlayerMessageBox(Player& player, std::string_view text, unsigned flags) {
-  return player.desktop.dialogs().AskMessageBox(text, kCaption,
-                                                flags | platform::mb::kSetForeground);
+  const int answer =
+      player.desktop.dialogs().AskMessageBox(text, kCaption, flags | platform::mb::kSetForeground);
+  EndIfStopRequested(player.desktop.session());
+  return answer;
 }
 
 int ShowMessageBox(Player& player, std::string_view text, unsigned flags) {

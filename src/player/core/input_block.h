@@ -35,7 +35,8 @@ void DisableBlockTimer(Player& player);
 void RunBlockTimer(Player& player);
 
 // A message box of the player: caption text as title, MB_SETFOREGROUND added. Returns the
-// answer.
+// answer; a box cut short by a request to stop has none, and the program ends instead
+// (ProgramEnd with the request's exit code).
 int PlayerMessageBox(Player& player, std::string_view text, unsigned flags = 0);
 // The same box, shown with input blocking suspended; the block comes back when it returns.
 int ShowMessageBox(Player& player, std::string_view text, unsigned flags = 0);
