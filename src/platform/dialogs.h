@@ -39,6 +39,9 @@ class Dialogs {
   virtual ~Dialogs() = default;
   // Texts and caption in code page 932; a carriage return breaks the line. Returns an id::.
   virtual int AskMessageBox(std::string_view text, std::string_view caption, unsigned flags) = 0;
+  // Tells the person running the player something that asks for no answer and stops nothing:
+  // one line of code page 932 text, without its line end.
+  virtual void Notify(std::string_view text) = 0;
 };
 
 }  // namespace wrenly::platform

@@ -221,6 +221,22 @@ TEST(HeadlessDialogsAnswers, ThatDoNotFitTheBoxGiveTheFirstButtonAndANotice) {
             "\"マクロを中断します\" (ok); answered \"ok\"\n");
 }
 
+// A notice is a trace line, and the player's notice on the terminal: in UTF-8, and with control
+// bytes that could steer the terminal escaped.
+TEST(HeadlessDialogsNotices, AreTracedAndShownAsTheTerminalShowsThem) {
+  std::vector<std::string> lines;
+  std::string error;
+  auto trace = Trace::Open(
+      {TraceEncoding::Utf8, "", [&lines](std::string_view line) { lines.emplace_back(line); }},
+      error);
+  std::string notices;
+  HeadlessDialogs dialogs(*trace, {}, false,
+                          [&notices](std::string_view notice) { notices += notice; });
+  dialogs.Notify(Sjis("no key types あ\x1b[2J"));
+  EXPECT_EQ(lines, (std::vector<std::string>{R"(notice "no key types あ\x1B[2J")"}));
+  EXPECT_EQ(notices, "wrenly: no key types あ\\x1B[2J\n");
+}
+
 TEST(AnswerList, ReadsNamesInAnyCaseAndRejectsTheWholeListOnABadName) {
   std::vector<int> answers;
   EXPECT_EQ(dialog_rules::ParseAnswerList("Yes,no,OK", answers), "");

@@ -18,11 +18,14 @@ enum class TerminalDialogs { WhenAttended, Never };
 class HeadlessDialogs : public platform::Dialogs {
  public:
   // `terminal`: a person at the terminal answers the boxes that no scripted answer covers.
-  // `notices` receives the notice about a scripted answer that does not fit its box.
+  // `notices` receives the notice about a scripted answer that does not fit its box, and the
+  // player's notices.
   HeadlessDialogs(Trace& trace, std::vector<int> answers, bool terminal,
                   dialog_rules::Notices notices);
 
   int AskMessageBox(std::string_view text, std::string_view caption, unsigned flags) override;
+  // A trace line, and the notice on the notices.
+  void Notify(std::string_view text) override;
 
  private:
   int Answer(std::string_view text, std::string_view caption, unsigned flags);

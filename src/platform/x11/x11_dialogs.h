@@ -1,5 +1,6 @@
 // The player's dialogs on X11: the Qt module's message boxes, or a notice on standard error and
-// the box's default answer when the module cannot be loaded.
+// the box's default answer when the module cannot be loaded; the player's notices on standard
+// error.
 #pragma once
 
 #include <utility>
@@ -17,6 +18,8 @@ class X11Dialogs : public platform::Dialogs {
       : display_(display), qt_(qt), notices_(std::move(notices)) {}
 
   int AskMessageBox(std::string_view text, std::string_view caption, unsigned flags) override;
+  // On standard error: the terminal the player was started from, if any.
+  void Notify(std::string_view text) override;
 
  private:
   int Unshown(std::string_view text, std::string_view caption, unsigned flags,
