@@ -100,6 +100,17 @@ def types_the_shared_characters(session, layout):
 
 
 @group("typing", wm=True)
+def characters_no_key_types_are_named_once_per_line(session):
+    receiver = session.receiver()
+    err = session.play("KEY a あいあ b")
+    got = presses_and_releases(receiver, 4)
+    expect(got == ["+a", "-a", "+b", "-b"], got)
+    notice = ("wrenly: KEY: no key types あい, so nothing was typed for them; "
+              "SEND and PASTE type text\n")
+    expect(err == notice, f"standard error: {err!r}")
+
+
+@group("typing", wm=True)
 def us_layout_types_the_shared_characters(session):
     types_the_shared_characters(session, "us")
 
