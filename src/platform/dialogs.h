@@ -45,6 +45,9 @@ class Dialogs {
   // answer. Like every wait of the player, the box ends when a stop is requested: it closes and
   // gives id::kNone.
   virtual int AskMessageBox(std::string_view text, std::string_view caption, unsigned flags) = 0;
+  // Tells the person running the player something that asks for no answer and stops nothing:
+  // one line of code page 932 text, without its line end.
+  virtual void Notify(std::string_view text) = 0;
 };
 
 }  // namespace wrenly::platform

@@ -204,26 +204,46 @@ TEST_F(HeadlessDesktopTest, AnswersFromTheScriptThenWithTheFirstButton) {
   EXPECT_EQ(lines[8], R"(box "c" 0x23 "t" -> yes)");
 }
 
-TEST(HeadlessDialogsAnswers, ThatDoNotFitTheBoxGiveTheFirstButtonAndANotice) {
+// What headless dialogs are made of, apart from a desktop: their trace lines and notices are kept.
+struct DialogsBed {
+  explicit DialogsBed(std::vector<int> answers)
+      : dialogs(*trace, session, std::move(answers), false,
+                [this](std::string_view notice) { notices += notice; }) {}
+
   std::vector<std::string> lines;
   std::string error;
-  auto trace = Trace::Open(
-      {TraceEncoding::Utf8, "", [&lines](std::string_view line) { lines.emplace_back(line); }},
+  std::unique_ptr<Trace> trace = Trace::Open(
+      {TraceEncoding::Utf8, "", [this](std::string_view line) { lines.emplace_back(line); }},
       error);
   const platform::StopRequest noStop;
-  HeadlessInput input(*trace, MakeKeyboardLayout("us"), {}, {});
-  KeySchedule keys(input, {});
-  VirtualClock clock(*trace, keys, {}, std::nullopt);
-  HeadlessSession session(keys, clock, noStop, std::nullopt);
+  HeadlessInput input{*trace, MakeKeyboardLayout("us"), {}, {}};
+  KeySchedule keys{input, {}};
+  VirtualClock clock{*trace, keys, {}, std::nullopt};
+  HeadlessSession session{keys, clock, noStop, std::nullopt};
   std::string notices;
-  HeadlessDialogs dialogs(*trace, session, {id::kNo, id::kYes}, false,
-                          [&notices](std::string_view notice) { notices += notice; });
+  HeadlessDialogs dialogs;
+};
+
+TEST(HeadlessDialogsAnswers, ThatDoNotFitTheBoxGiveTheFirstButtonAndANotice) {
+  DialogsBed bed({id::kNo, id::kYes});
+  HeadlessDialogs& dialogs = bed.dialogs;
+  const std::vector<std::string>& lines = bed.lines;
+  const std::string& notices = bed.notices;
   EXPECT_EQ(dialogs.AskMessageBox(Sjis("マクロを中断します"), "c", mb::kOk), id::kOk);
   EXPECT_EQ(dialogs.AskMessageBox("q", "c", mb::kYesNo), id::kYes);  // the next answer is not lost
   EXPECT_EQ(lines[0], R"(box "c" 0x0 "マクロを中断します" -> ok)");
   EXPECT_EQ(notices,
             "headless desktop: the scripted answer \"no\" is not a button of the box "
             "\"マクロを中断します\" (ok); answered \"ok\"\n");
+}
+
+// A notice is a trace line, and the player's notice on the terminal: in UTF-8, and with control
+// bytes that could steer the terminal escaped.
+TEST(HeadlessDialogsNotices, AreTracedAndShownAsTheTerminalShowsThem) {
+  DialogsBed bed({});
+  bed.dialogs.Notify(Sjis("no key types あ\x1b[2J"));
+  EXPECT_EQ(bed.lines, (std::vector<std::string>{R"(notice "no key types あ\x1B[2J")"}));
+  EXPECT_EQ(bed.notices, "wrenly: no key types あ\\x1B[2J\n");
 }
 
 TEST(AnswerList, ReadsNamesInAnyCaseAndRejectsTheWholeListOnABadName) {

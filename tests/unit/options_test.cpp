@@ -30,6 +30,7 @@ class RecordingDialogs : public platform::Dialogs {
     boxes.push_back({std::string(text), std::string(caption), flags});
     return platform::id::kOk;
   }
+  void Notify(std::string_view) override { ADD_FAILURE() << "reading the options gives no notice"; }
   std::vector<Box> boxes;
 };
 

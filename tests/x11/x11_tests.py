@@ -15,6 +15,9 @@ from x11_session import CAPTION, Failure, Session, TIMEOUT, expect, wait_for
 
 GROUPS = {}
 
+# The arguments of setxkbmap for the layout of a group.
+KEYMAPS = {"jp": ["-model", "jp106", "-layout", "jp"], "de": ["-layout", "de"]}
+
 
 def group(name, wm, layout=None, shm=True):
     """Registers a case in a group; the group's server runs jwm when `wm`, with a keymap, and
@@ -100,6 +103,17 @@ def types_the_shared_characters(session, layout):
 
 
 @group("typing", wm=True)
+def characters_no_key_types_are_named_once_per_line(session):
+    receiver = session.receiver()
+    err = session.play("KEY a あいあ b")
+    got = presses_and_releases(receiver, 4)
+    expect(got == ["+a", "-a", "+b", "-b"], got)
+    notice = ("wrenly: KEY: no key types あい, so nothing was typed for them; "
+              "SEND and PASTE type text\n")
+    expect(err == notice, f"standard error: {err!r}")
+
+
+@group("typing", wm=True)
 def us_layout_types_the_shared_characters(session):
     types_the_shared_characters(session, "us")
 
@@ -115,6 +129,17 @@ def japanese_keys_exist_on_the_japanese_layout(session):
     session.play("KEY [HENKAN] [MUHENKAN]")
     got = receiver.key_presses(2)
     expect(got == ["Henkan_Mode", "Muhenkan"], got)
+
+
+# On the German keyboard "\" is AltGr+ß, "^" the dead circumflex key and "`" Shift and the dead
+# acute key. KEY presses the key of the character without its shift state, as everywhere; "~",
+# AltGr and the plus key, does the same.
+@group("typing_de", wm=True, layout="de")
+def german_layout_presses_the_keys_of_altgr_and_dead_characters(session):
+    got = typed(session, "\\ ^ ` ~", 4)
+    expect(got == ["ssharp", "dead_circumflex", "dead_acute", "plus"], got)
+    got = typed(session, "[SHIFT]++ ` [SHIFT]-- [SPACE]", 3)
+    expect(got == ["Shift_L", "dead_grave", "space"], got)
 
 
 # ---- the mouse ------------------------------------------------------------------------------
@@ -467,8 +492,8 @@ def main():
     session = Session(bin_dir, tools_dir, entry["wm"], entry["shm"])
     failed = 0
     try:
-        if entry["layout"] == "jp":
-            session.run(["setxkbmap", "-model", "jp106", "-layout", "jp"])
+        if entry["layout"]:
+            session.run(["setxkbmap"] + KEYMAPS[entry["layout"]])
         for case in entry["cases"]:
             try:
                 case(session)

@@ -21,12 +21,14 @@ enum class KeyNameCase { Player, Recorder };
 class KeyNameTable {
  public:
   static constexpr int kSize = 256;
+  // The code of a character that no key types: the low byte of the layout's answer -1.
+  static constexpr int kNoKey = 255;
   using Names = std::array<std::string, kSize + 1>;  // indexed by code; entry 0 stays empty
   using CharKeys = std::array<std::uint8_t, 256>;
 
   // The notation of a code from 1 to 256; the empty text for any other code.
   const std::string& Name(int code) const;
-  // The key that types a character on that layout (the low byte of its key code), 255 when no
+  // The key that types a character on that layout (the low byte of its key code), kNoKey when no
   // key types it.
   int KeyOfChar(unsigned char c) const { return keyOfChar_[c]; }
 

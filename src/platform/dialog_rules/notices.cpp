@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+#include "platform/dialog_rules/box_lines.h"
+
 namespace wrenly::dialog_rules {
 
 Notices NoticesOnStandardError() {
@@ -12,6 +14,10 @@ Notices NoticesOnStandardError() {
     std::fwrite(notice.data(), 1, notice.size(), stderr);
     std::fflush(stderr);
   };
+}
+
+std::string PlayerNotice(std::string_view cp932) {
+  return "wrenly: " + TerminalLines(cp932) + "\n";
 }
 
 }  // namespace wrenly::dialog_rules

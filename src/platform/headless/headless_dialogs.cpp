@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/dialog_rules/answers.h"
+#include "platform/dialog_rules/notices.h"
 #include "platform/headless/standard_streams.h"
 #include "platform/headless/terminal_dialog.h"
 
@@ -44,6 +45,11 @@ int HeadlessDialogs::AskMessageBox(std::string_view text, std::string_view capti
   trace_.Write("box " + trace_.Quote(caption) + " " + Hex(flags) + " " + trace_.Quote(text) +
                " -> " + std::string(shown));
   return answer;
+}
+
+void HeadlessDialogs::Notify(std::string_view text) {
+  trace_.Write("notice " + trace_.Quote(text));
+  notices_(dialog_rules::PlayerNotice(text));
 }
 
 // A scripted answer is used up by the box it was meant for even when it does not fit, so that

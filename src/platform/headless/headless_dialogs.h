@@ -19,13 +19,16 @@ enum class TerminalDialogs { WhenAttended, Never };
 class HeadlessDialogs : public platform::Dialogs {
  public:
   // `terminal`: a person at the terminal answers the boxes that no scripted answer covers.
-  // `notices` receives the notice about a scripted answer that does not fit its box.
+  // `notices` receives the notice about a scripted answer that does not fit its box, and the
+  // player's notices.
   HeadlessDialogs(Trace& trace, HeadlessSession& session, std::vector<int> answers, bool terminal,
                   dialog_rules::Notices notices);
 
   // A box cut short by a request to stop (a signal during the terminal's question, or one the
   // desktop script sends while the box waits) has no answer, and is traced "-> stopped".
   int AskMessageBox(std::string_view text, std::string_view caption, unsigned flags) override;
+  // A trace line, and the notice on the notices.
+  void Notify(std::string_view text) override;
 
  private:
   int Answer(std::string_view text, std::string_view caption, unsigned flags);

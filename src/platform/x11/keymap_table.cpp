@@ -1,5 +1,6 @@
 // Building the virtual-key view of a keymap: character keys first (letters, digits, places,
-// punctuation), then the keys of fixed keysyms, then the character search.
+// punctuation), then the keys of fixed keysyms, then spare codes for keys that alone type some
+// character, then the character search.
 #include "platform/x11/keymap_table.h"
 
 #include <X11/keysym.h>
@@ -28,10 +29,12 @@ std::uint8_t LetterOrDigitVk(KeySym keysym) {
 }
 
 // The keysym of a character and the shift state it adds: the control characters that Enter,
-// Backspace, Tab and Escape type, and printable ASCII (whose keysyms are its codes).
+// Backspace, Tab and Escape type, and printable ASCII (whose keysyms are its codes). An accent
+// character also has its dead key, which types it before a blank.
 struct CharKeysym {
   KeySym keysym = NoSymbol;
   std::int16_t extraShift = 0;
+  KeySym dead = NoSymbol;
 };
 
 CharKeysym KeysymOfChar(unsigned char c) {
@@ -48,10 +51,29 @@ CharKeysym KeysymOfChar(unsigned char c) {
       return {XK_Escape};
     case 0x7F:
       return {XK_BackSpace, 2};  // Ctrl+Backspace
+    case '`':
+      return {XK_grave, 0, XK_dead_grave};
+    case '^':
+      return {XK_asciicircum, 0, XK_dead_circumflex};
+    case '~':
+      return {XK_asciitilde, 0, XK_dead_tilde};
+    case '\'':
+      return {XK_apostrophe, 0, XK_dead_acute};
+    case '"':
+      return {XK_quotedbl, 0, XK_dead_diaeresis};
     default:
       return {c >= 0x20 && c < 0x7F ? KeySym{c} : NoSymbol};
   }
 }
+
+// The ways a key types a character, in the order they count: its keysym alone or with Shift,
+// then with AltGr; then its dead key, alone or with Shift, then with AltGr.
+struct TypingWay {
+  bool dead;
+  std::size_t firstLevel;
+  std::size_t lastLevel;
+};
+constexpr TypingWay kTypingWays[] = {{false, 0, 1}, {false, 2, 3}, {true, 0, 1}, {true, 2, 3}};
 
 // Where each keysym is on the keyboard, ordered by keysym, then keycode, then level, so that
 // every search below finds the first key in keycode order without walking the whole keymap.
@@ -86,6 +108,7 @@ class Builder {
     AssignPlaces();
     AssignPunctuation();
     AssignFixed();
+    AssignSpareCodes();
     SearchCharacters();
     return std::move(parts_);
   }
@@ -186,29 +209,50 @@ class Builder {
     return keys;
   }
 
-  // A character is typed by the first key, in keycode order, that has it alone or with Shift,
-  // else the first that has it with AltGr; only keys that have a virtual key count.
+  // A key that types a character which no key with a virtual key types gets a punctuation code
+  // that is still free, so that the character has a key to press (on the German layout the ß key,
+  // whose AltGr types a backslash, and the dead keys of "^" and "`"). KEY ignores the shift state,
+  // as it does everywhere.
+  void AssignSpareCodes() {
+    std::span<const std::uint8_t> spare = SpareOemVks();
+    for (std::size_t c = 0; c < parts_.charToKey.size(); ++c) {
+      const CharKeysym wanted = KeysymOfChar(static_cast<unsigned char>(c));
+      if (wanted.keysym == NoSymbol || FirstTyping(wanted, true) != nullptr) continue;
+      const KeysymPlace* place = FirstTyping(wanted, false);
+      if (place == nullptr) continue;
+      while (!spare.empty() && parts_.keycodeOfVk[spare.front()] != 0) spare = spare.subspan(1);
+      if (spare.empty()) return;
+      Assign(spare.front(), keys_[place->key]);
+    }
+  }
+
+  // A character is typed by the first key, in keycode order, that types it in the first way
+  // that any key does; only keys that have a virtual key count.
   void SearchCharacters() {
     parts_.charToKey.fill(-1);
     for (std::size_t c = 0; c < parts_.charToKey.size(); ++c) {
       const CharKeysym wanted = KeysymOfChar(static_cast<unsigned char>(c));
       if (wanted.keysym == NoSymbol) continue;
-      for (const auto& [first, last] : {std::pair<std::size_t, std::size_t>{0, 1}, {2, 3}}) {
-        if (FindTyping(wanted, first, last, parts_.charToKey[c])) break;
-      }
+      const KeysymPlace* place = FirstTyping(wanted, true);
+      if (place == nullptr) continue;
+      const int shift = kShiftOfLevel[place->level] | wanted.extraShift;
+      parts_.charToKey[c] =
+          static_cast<std::int16_t>(shift << 8 | vkOfKey_[keys_[place->key].keycode]);
     }
   }
 
-  bool FindTyping(const CharKeysym& wanted, std::size_t first, std::size_t last,
-                  std::int16_t& answer) const {
-    for (const KeysymPlace& place : PlacesOf(wanted.keysym)) {
-      const std::uint8_t vk = vkOfKey_[keys_[place.key].keycode];
-      if (vk == 0 || place.level < first || place.level > last) continue;
-      const int shift = kShiftOfLevel[place.level] | wanted.extraShift;
-      answer = static_cast<std::int16_t>(shift << 8 | vk);
-      return true;
+  // The place of the first key that types the character, among the keys that have a virtual key
+  // (`withVk`) or among those that have none.
+  const KeysymPlace* FirstTyping(const CharKeysym& wanted, bool withVk) const {
+    for (const TypingWay& way : kTypingWays) {
+      const KeySym keysym = way.dead ? wanted.dead : wanted.keysym;
+      if (keysym == NoSymbol) continue;
+      for (const KeysymPlace& place : PlacesOf(keysym)) {
+        if (place.level < way.firstLevel || place.level > way.lastLevel) continue;
+        if ((vkOfKey_[keys_[place.key].keycode] != 0) == withVk) return &place;
+      }
     }
-    return false;
+    return nullptr;
   }
 
   std::vector<KeyDescription> keys_;

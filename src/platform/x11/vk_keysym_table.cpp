@@ -124,6 +124,9 @@ constexpr OemVk kOemVks[] = {
     {0xC0, "`"}, {0xDB, "["}, {0xDC, "|"}, {0xDD, "]"}, {0xDE, "'^"}, {0xE2, "\\<"},
 };
 
+constexpr std::uint8_t kSpareOemVks[] = {0xDB, 0xDC, 0xDD, 0xBA, 0xBB, 0xBC,
+                                         0xBD, 0xBE, 0xBF, 0xC0, 0xDE, 0xE2};
+
 // The letter and digit keys by their place on a US keyboard.
 constexpr std::pair<std::string_view, char> kKeyPlaces[] = {
     {"AE01", '1'}, {"AE02", '2'}, {"AE03", '3'}, {"AE04", '4'}, {"AE05", '5'}, {"AE06", '6'},
@@ -153,6 +156,8 @@ constexpr unsigned kLastPlainScanKey = 88;  // F12
 std::span<const FixedVk> FixedVks() { return kFixedVks; }
 
 std::span<const OemVk> OemVks() { return kOemVks; }
+
+std::span<const std::uint8_t> SpareOemVks() { return kSpareOemVks; }
 
 std::uint8_t VkOfKeyPlace(std::string_view xkbName) {
   for (const auto& [name, vk] : kKeyPlaces) {

@@ -29,6 +29,11 @@ struct OemVk {
 };
 std::span<const OemVk> OemVks();
 
+// The punctuation codes, in the order they are handed to keys that type a character which no key
+// with a code types (a key of that search's characters only with AltGr, or a dead key). Those of
+// the keys beside the letters come first, which gives the German layout the codes of Windows.
+std::span<const std::uint8_t> SpareOemVks();
+
 // The letter or digit virtual key of a key by its place (its XKB name such as AC01), for layouts
 // whose letter keys type no Latin letters; 0 for any other place.
 std::uint8_t VkOfKeyPlace(std::string_view xkbName);

@@ -5,6 +5,7 @@
 
 #include "platform/dialog_rules/answers.h"
 #include "platform/dialog_rules/box_lines.h"
+#include "platform/dialog_rules/notices.h"
 
 namespace wrenly::x11 {
 
@@ -31,6 +32,8 @@ int X11Dialogs::AskMessageBox(std::string_view text, std::string_view caption, u
   if (answer == 0) return Unshown(text, caption, flags, qt->lastError());
   return answer;
 }
+
+void X11Dialogs::Notify(std::string_view text) { notices_(dialog_rules::PlayerNotice(text)); }
 
 int X11Dialogs::Unshown(std::string_view text, std::string_view caption, unsigned flags,
                         const std::string& why) {

@@ -1,5 +1,6 @@
 // The player's dialogs on X11: the Qt module's message boxes, or a notice on standard error and
-// the box's default answer when the module cannot be loaded. A request to stop closes a box.
+// the box's default answer when the module cannot be loaded; the player's notices on standard
+// error. A request to stop closes a box.
 #pragma once
 
 #include <utility>
@@ -21,6 +22,8 @@ class X11Dialogs : public platform::Dialogs {
 
   // id::kNone, with the box closed or never shown, once a stop has been requested.
   int AskMessageBox(std::string_view text, std::string_view caption, unsigned flags) override;
+  // On standard error: the terminal the player was started from, if any.
+  void Notify(std::string_view text) override;
 
  private:
   int Unshown(std::string_view text, std::string_view caption, unsigned flags,

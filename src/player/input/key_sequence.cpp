@@ -63,8 +63,14 @@ void PlayKey(Synthesizer& synth, const KeyToken& token, int code) {
   }
 }
 
+// A character no key types has the code that types nothing. It goes out all the same, as the
+// key table defines, and is noted so that the macro's author learns why nothing was typed.
+bool IsUntypedCharacter(const std::string& key, int code) {
+  return code == keys::KeyNameTable::kNoKey && text::jLength(key) == 1;
+}
+
 void PlayToken(Synthesizer& synth, const keys::KeyNameTable& names, ErrorReport& errors,
-               const KeyToken& token) {
+               const KeyToken& token, UntypedCharacters& untyped) {
   namespace mouse = platform::mouse;
   const int code = TokenCode(names, token.key);
   if (code < 0) {
@@ -72,6 +78,7 @@ void PlayToken(Synthesizer& synth, const keys::KeyNameTable& names, ErrorReport&
     return;
   }
   if (code == 0) return;  // names no key
+  if (IsUntypedCharacter(token.key, code)) untyped.Add(token.key);
   if (token.key == "[LCLICK]") {
     PlayButton(synth, token, mouse::kLeftDown, mouse::kLeftUp, synth.held.leftButton);
   } else if (token.key == "[RCLICK]") {
@@ -83,16 +90,19 @@ void PlayToken(Synthesizer& synth, const keys::KeyNameTable& names, ErrorReport&
 
 }  // namespace
 
-void PlayKeySequence(Synthesizer& synth, const keys::KeyNameTable& names, ErrorReport& errors,
-                     platform::Session& session, std::string_view text) {
+UntypedCharacters PlayKeySequence(Synthesizer& synth, const keys::KeyNameTable& names,
+                                  ErrorReport& errors, platform::Session& session,
+                                  std::string_view text) {
   const std::string upper = text::jUpperCase(text);
+  UntypedCharacters untyped;
   // A long sequence must not keep a request to stop waiting for its end: it is honoured between
   // keys as it is between lines. The shutdown then releases what the sequence pressed.
   for (std::string_view rest = upper; !rest.empty();) {
-    PlayToken(synth, names, errors, ReadToken(text::jSplitAtView(rest, " ")));
+    PlayToken(synth, names, errors, ReadToken(text::jSplitAtView(rest, " ")), untyped);
     if (rest.empty()) break;
     if (const int exitCode = session.StopRequested()) throw ProgramEnd{exitCode};
   }
+  return untyped;
 }
 
 }  // namespace wrenly::input

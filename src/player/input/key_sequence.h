@@ -8,6 +8,7 @@
 #include "platform/session.h"
 #include "player/expr/error_report.h"
 #include "player/input/synthesizer.h"
+#include "player/input/untyped_characters.h"
 
 namespace wrenly::input {
 
@@ -15,8 +16,10 @@ namespace wrenly::input {
 // (press only) or "--" (release only). A bracketed name that is no key is a continuable report;
 // a token that names no key sends nothing. Keys and buttons pressed here stay in the
 // synthesizer's held input until released. A request to stop from outside ends the program
-// between two keys.
-void PlayKeySequence(Synthesizer& synth, const keys::KeyNameTable& names, ErrorReport& errors,
-                     platform::Session& session, std::string_view text);
+// between two keys. A character that no key types is sent as the key that types nothing (code
+// 255); the answer names those characters.
+UntypedCharacters PlayKeySequence(Synthesizer& synth, const keys::KeyNameTable& names,
+                                  ErrorReport& errors, platform::Session& session,
+                                  std::string_view text);
 
 }  // namespace wrenly::input
