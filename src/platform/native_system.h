@@ -2,11 +2,16 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/system.h"
 
 namespace wrenly::platform {
 
 std::unique_ptr<System> MakeNativeSystem();
+
+// The program's command-line arguments after its name, in code page 932.
+std::vector<std::string> ProgramArguments(int argc, char** argv);
 
 }  // namespace wrenly::platform

@@ -1,9 +1,7 @@
 // The player's program entry.
-#include <string>
-#include <vector>
-
+#include "platform/native_system.h"
 #include "player/shell/startup.h"
 
 int main(int argc, char** argv) {
-  return wrenly::shell::RunPlayer(std::vector<std::string>(argv + 1, argv + argc));
+  return wrenly::shell::RunPlayer(wrenly::platform::ProgramArguments(argc, argv));
 }

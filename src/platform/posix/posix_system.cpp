@@ -69,4 +69,9 @@ namespace wrenly::platform {
 
 std::unique_ptr<System> MakeNativeSystem() { return std::make_unique<posix::PosixSystem>(); }
 
+// Linux hands the program its arguments as the bytes they were given.
+std::vector<std::string> ProgramArguments(int argc, char** argv) {
+  return std::vector<std::string>(argv + 1, argv + argc);
+}
+
 }  // namespace wrenly::platform
