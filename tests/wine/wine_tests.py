@@ -58,6 +58,19 @@ def keys_reach_the_window_in_both_styles(session):
 
 
 @group("keys")
+def characters_no_key_types_are_named_on_standard_error(session):
+    window = receiver(session)
+    # Such a character sends the key code 255, which the system delivers as it is.
+    err = session.play("KEY a あい b")
+    got = [" ".join(words[:2]) for words in window.wait_lines("key", 8)]
+    expect(got == ["down 65", "up 65", "down 255", "up 255", "down 255", "up 255", "down 66",
+                   "up 66"], got)
+    notice = ("wrenly: KEY: no key types あい, so nothing was typed for them; "
+              "SEND and PASTE type text\n")
+    expect(err == notice, f"standard error: {err!r}")
+
+
+@group("keys")
 def held_keys_are_released_when_the_macro_ends(session):
     window = receiver(session)
     session.play("KEY [SHIFT]++ [CTRL]++ x")
