@@ -1,0 +1,16 @@
+#!/bin/sh
+# Makes the Wine prefix the Windows tests run in, when it is missing, and keeps its server
+# running so that the programs after it start fast: make_prefix.sh PREFIX.
+set -e
+export WINEPREFIX="$1" WINEDEBUG=-all
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  /usr/lib/wine/wine64 wineboot -i
+fi
+# Japanese glyphs in the text that Wine draws.
+/usr/lib/wine/wine64 reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+  /v Tahoma /t REG_MULTI_SZ /d 'ipag.ttf,IPAGothic' /f >/dev/null
+# The server the steps above started ends a few seconds after its last program; one that stays
+# takes its place.
+/usr/lib/wine/wineserver -k || true
+/usr/lib/wine/wineserver -w
+/usr/lib/wine/wineserver -p
