@@ -38,6 +38,21 @@ bool MeansAbsent(DWORD error) {
          error == ERROR_BAD_NETPATH || error == ERROR_BAD_NET_NAME;
 }
 
+// A name from MAX_PATH - 12 characters on (the limit of a folder's name) reaches the file system
+// only in the "\\?\" form, which takes a full path: GetFullPathNameW makes one, resolving "."
+// and ".." and turning "/" into "\".
+std::wstring FileSystemName(std::string_view path) {
+  std::wstring name = WideFromSjis(path);
+  if (name.size() < MAX_PATH - 12 || name.starts_with(L"\\\\?\\")) return name;
+  std::wstring full(GetFullPathNameW(name.c_str(), 0, nullptr, nullptr), L'\0');
+  const DWORD length =
+      GetFullPathNameW(name.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  if (length == 0 || length >= full.size()) return name;
+  full.resize(length);
+  if (full.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + full.substr(2);
+  return L"\\\\?\\" + full;
+}
+
 constexpr std::size_t kMaxStreamBytes = std::size_t{64} << 20;
 
 // Reads to the end; 0, or the error of the failure. A pipe whose writer has gone has ended.
@@ -74,7 +89,7 @@ std::string SystemErrorText(unsigned long error) {
 
 FileContents ReadWholeFile(std::string_view path) {
   // Others may go on reading, writing, renaming or deleting the file while it is read.
-  const FileHandle file(CreateFileW(WideFromSjis(path).c_str(), GENERIC_READ,
+  const FileHandle file(CreateFileW(FileSystemName(path).c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                     OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.valid()) {
@@ -100,7 +115,7 @@ FileContents ReadWholeFile(std::string_view path) {
 }
 
 bool IsRegularFile(std::string_view path) {
-  const DWORD attributes = GetFileAttributesW(WideFromSjis(path).c_str());
+  const DWORD attributes = GetFileAttributesW(FileSystemName(path).c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 

@@ -1,6 +1,7 @@
 // Whole files read with the Win32 W functions. Names are code page 932 converted to UTF-16 as a
 // whole, so a "\" that is the trail byte of a character (表, ソ) stays part of that character
-// and never separates folders.
+// and never separates folders. A name too long for the system's plain form is handed to it in
+// its long form ("\\?\"), so a file deep in folders is read as any other.
 #pragma once
 
 #include <string>
