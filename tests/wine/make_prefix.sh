@@ -10,7 +10,10 @@ fi
 /usr/lib/wine/wine64 reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
   /v Tahoma /t REG_MULTI_SZ /d 'ipag.ttf,IPAGothic' /f >/dev/null
 # The server the steps above started ends a few seconds after its last program; one that stays
-# takes its place.
+# takes its place, away from this script's output, which ctest reads to its end.
 /usr/lib/wine/wineserver -k || true
 /usr/lib/wine/wineserver -w
-/usr/lib/wine/wineserver -p
+/usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1
+# The system's services start with the first program and outlive it; started here, they hold
+# none of the output of the tests after it.
+/usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1
