@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs, on Debian 12, the packages that building and testing need; quick when all are there.
+#   setup.sh            the Linux build and its tests
+#   setup.sh windows    also the Windows build (mingw-w64) and what runs it here (Wine)
 set -euo pipefail
 
 packages=(
@@ -10,6 +12,9 @@ packages=(
   xvfb x11-utils x11-xkb-utils xdotool xinput jwm fonts-ipafont-gothic
   libx11-dev libxtst-dev libxext-dev libxi-dev libxfixes-dev qt6-base-dev
 )
+if [ "${1:-}" = windows ]; then
+  packages+=(g++-mingw-w64-x86-64-posix wine64 zip)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

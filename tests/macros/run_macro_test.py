@@ -1,6 +1,12 @@
 #!/usr/bin/env python3
 """Runs one macro test through the real player on the simulated desktop.
 
+  run_macro_test.py PROGRAM_DIR TEST [RUNNER ...]
+
+PROGRAM_DIR holds the player (wrenly, or wrenly.exe for the Windows build) and its default files;
+RUNNER, when given, is the command that runs a Windows program here (the Wine wrapper), and the
+player then gets Windows paths.
+
 A test is a macro file written in UTF-8; the runner encodes it to Shift-JIS before the player
 reads it. Its own comments say what to expect, compared as Shift-JIS bytes:
 
@@ -61,14 +67,33 @@ def sjis(text):
     return text.encode("cp932")
 
 
-def prepare_folder(player_dir, folder, found):
-    shutil.copy2(os.path.join(player_dir, "wrenly"), os.path.join(folder, "wrenly"))
+class Player:
+    """The player's file name and how paths are written for it: Linux, or Windows under a runner."""
+
+    def __init__(self, player_dir, runner):
+        self.runner = runner
+        self.name = "wrenly.exe" if runner else "wrenly"
+        self.folder = player_dir
+
+    def path(self, path):
+        """A path of this machine as the player names it; folders end in the separator."""
+        if not self.runner:
+            return path
+        # Wine shows the whole Linux file system as drive Z:.
+        return "Z:" + path.replace("/", "\\")
+
+    def command(self, folder, *args):
+        return self.runner + [os.path.join(folder, self.name)] + list(args)
+
+
+def prepare_folder(player, folder, found):
+    shutil.copy2(os.path.join(player.folder, player.name), os.path.join(folder, player.name))
     missing = {value for key, value, _ in found if key == "without"}
     ini_keys = [value for key, value, _ in found if key == "ini"]
     for name in ("Wrenly.INI", "Scribbet.INI"):
         if name in missing:
             continue
-        with open(os.path.join(player_dir, name), "rb") as f:
+        with open(os.path.join(player.folder, name), "rb") as f:
             data = f.read()
         if name == "Wrenly.INI" and ini_keys:
             # The first key of a name wins, so the test's keys go first.
@@ -86,7 +111,8 @@ def prepare_folder(player_dir, folder, found):
 
 
 def main():
-    player_dir, test_path = sys.argv[1], sys.argv[2]
+    player_dir, test_path, runner = sys.argv[1], sys.argv[2], sys.argv[3:]
+    player = Player(player_dir, runner)
     with open(test_path, encoding="utf-8") as f:
         source = f.read()
     try:
@@ -95,7 +121,7 @@ def main():
         print(unknown)
         return 1
     with tempfile.TemporaryDirectory(prefix="wrenly-macro-") as folder:
-        prepare_folder(player_dir, folder, found)
+        prepare_folder(player, folder, found)
         macro = os.path.join(folder, "test.mac")
         with open(macro, "wb") as f:
             f.write(sjis(source).replace(b"\n", b"\r\n"))
@@ -103,8 +129,9 @@ def main():
         with open(script, "wb") as f:
             f.write(b"".join(sjis(v) + b"\n" for k, v, _ in found if k == "desktop"))
         trace = os.path.join(folder, "trace.txt")
-        args = [os.path.join(folder, "wrenly"), "--headless", "--trace=" + trace,
-                "--trace-encoding=cp932", "--desktop-script=" + script, "-FILE=" + macro]
+        args = player.command(folder, "--headless", "--trace=" + player.path(trace),
+                              "--trace-encoding=cp932", "--desktop-script=" + player.path(script),
+                              "-FILE=" + player.path(macro))
         for key, value, _ in found:
             if key == "args":
                 args += value.split()
@@ -113,7 +140,8 @@ def main():
                           next((v for k, v, _ in found if k == "signal"), None), trace)
         with open(trace, "rb") as f:
             actual = f.read().splitlines()
-        expected = [(sjis(v.replace("{folder}", os.path.realpath(folder) + "/")), number)
+        program_folder = player.path(os.path.realpath(folder) + "/")
+        expected = [(sjis(v.replace("{folder}", program_folder)), number)
                     for k, v, number in found if k == "expect"]
     want_exit = int(next((v for k, v, _ in found if k == "exit"), "0"))
     failures = []
