@@ -94,13 +94,17 @@ def a_stop_releases_held_keys(session):
 
 # ---- the mouse ------------------------------------------------------------------------------
 
+# Under Wine the receiver's own process tells the Wine server of the pointer moves it sees on the
+# X server, a moment after they happen: without a pause, the report of one click's move could
+# put the pointer back after the next line has moved it, just before that line's click. Windows
+# has no such lag.
 @group("mouse")
 def clicks_land_where_the_pointer_is_put(session):
     for sendinput in ("0", "1"):
         window = receiver(session, rect=(50, 80, 850, 680))
-        session.play("LCLICK 300,200\nRCLICK 310,210\nSETORIGIN 100,50\nLCLICK 200,150\n"
-                     "SETORIGIN 0,0\nMOVETO 400,300\nWHEEL -2",
-                     options={"sendinput": sendinput})
+        session.play("LCLICK 300,200\nDELAY 200\nRCLICK 310,210\nDELAY 200\nSETORIGIN 100,50\n"
+                     "LCLICK 200,150\nDELAY 200\nSETORIGIN 0,0\nMOVETO 400,300\nDELAY 200\n"
+                     "WHEEL -2", options={"sendinput": sendinput})
         x, y = window.client
         at = lambda px, py: f"{px - x},{py - y}"
         got = [" ".join(words) for words in window.wait_lines("button", 6)]
