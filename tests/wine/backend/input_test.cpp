@@ -86,8 +86,12 @@ TEST_F(Win32InputTest, TheLayoutAnswersForCodePage932Bytes) {
 TEST_F(Win32InputTest, KeyStateFollowsTheKeysSent) {
   Receiver receiver("state", {100, 100, 500, 400});
   Focus(receiver);
-  input().SendKey({VK_F11, true});
-  EXPECT_TRUE(Eventually([&] { return input().KeyDown(VK_F11); }));
+  // When the X focus moves, as it does after an activation, Wine takes the key state afresh from
+  // the X server, where no key of ours is down: the key goes down again until the state has it.
+  EXPECT_TRUE(Eventually([&] {
+    input().SendKey({VK_F11, true});
+    return input().KeyDown(VK_F11);
+  }));
   input().SendKey({VK_F11, false});
   EXPECT_TRUE(Eventually([&] { return !input().KeyDown(VK_F11); }));
   EXPECT_FALSE(input().KeyDown(300));

@@ -60,7 +60,8 @@ TEST_F(Win32WindowsTest, ActivationMovesTheForegroundBetweenWindows) {
   ASSERT_NE(second.window(), nullptr);
   for (const Receiver* w : {&first, &second, &first}) {
     EXPECT_TRUE(windows().Activate(w->id()));
-    EXPECT_EQ(windows().Foreground(), w->id());
+    // The window manager has the last word: the foreground may pass through none on the way.
+    EXPECT_TRUE(Eventually([&] { return windows().Foreground() == w->id(); }));
     EXPECT_TRUE(Eventually([&] { return windows().WindowAt({300, 250}) == w->id(); }));
   }
 }
@@ -73,7 +74,7 @@ TEST_F(Win32WindowsTest, AMinimisedWindowIsRestoredByActivation) {
   ASSERT_TRUE(Eventually([&] { return IsIconic(receiver.window()) != 0; }));
   EXPECT_TRUE(windows().Activate(receiver.id()));
   EXPECT_FALSE(IsIconic(receiver.window()));
-  EXPECT_EQ(windows().Foreground(), receiver.id());
+  EXPECT_TRUE(Eventually([&] { return windows().Foreground() == receiver.id(); }));
 }
 
 TEST_F(Win32WindowsTest, TheWindowUnderAPoint) {

@@ -10,7 +10,8 @@ Win32Desktop::Win32Desktop(System& system)
     : system_(system),
       clock_(system_),
       session_(system_.stopRequest()),
-      dialogs_(session_, dialog_rules::NoticesOnStandardError()) {}
+      dialogs_(session_, dialog_rules::NoticesOnStandardError()),
+      windows_(clock_) {}
 
 }  // namespace wrenly::platform::win32
 

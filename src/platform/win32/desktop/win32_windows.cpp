@@ -9,6 +9,12 @@ namespace wrenly::platform::win32 {
 
 namespace {
 
+// Where a window manager has the last word on the focus, as under Wine on X, the foreground
+// follows an activation a moment later, and may pass through none on the way; a window that is
+// not in front after this long is taken as refused.
+constexpr std::uint32_t kActivationWaitMs = 1000;
+constexpr std::uint32_t kActivationPollMs = 5;
+
 HWND HandleOf(WindowId window) { return reinterpret_cast<HWND>(window); }
 WindowId IdOf(HWND window) { return reinterpret_cast<WindowId>(window); }
 
@@ -74,7 +80,15 @@ bool Win32Windows::Activate(WindowId id) {
   if (GetForegroundWindow() == window) return true;
   BringToFrontAttached(window);
   if (GetForegroundWindow() != window) BringToFrontUnlocked(window);
-  return GetForegroundWindow() == window;
+  return WaitUntilForeground(window);
+}
+
+bool Win32Windows::WaitUntilForeground(HWND window) {
+  for (std::uint32_t waited = 0;; waited += kActivationPollMs) {
+    if (GetForegroundWindow() == window) return true;
+    if (waited >= kActivationWaitMs || !IsWindow(window)) return false;
+    clock_.Sleep(kActivationPollMs);
+  }
 }
 
 WindowId Win32Windows::WindowAt(Point p) {
