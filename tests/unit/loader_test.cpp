@@ -39,7 +39,8 @@ TEST(SplitMacroLinesTest, LineEnds) {
   const Case cases[] = {
       {"a\r\nb\r\n", {"a", "b"}},
       {"a\rb", {"a", "b"}},
-      {"a\nb\nc", {"a\nb\nc"}},  // a line feed alone is part of the line
+      {"a\nb\nc\n", {"a", "b", "c"}},  // a line feed alone ends a line, as files from Linux do
+      {"a\n\rb\r\n\nc", {"a", "", "b", "", "c"}},
       {"a\r\n\r\nb", {"a", "", "b"}},
       {"a\r\nb\x1a\r\nc", {"a", "b"}},  // Ctrl-Z ends the file
       {"\x1a", {}},
