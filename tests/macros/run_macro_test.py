@@ -17,7 +17,14 @@ reads it. Its own comments say what to expect, compared as Shift-JIS bytes:
   ; ini: <key>=<value>       a key of "Wrenly.INI" section Options
   ; without: <file>          the program folder lacks this default file
   ; desktop: <directive>     a line of the simulated desktop's script
-  ;> <name>: <line>          a line of another file in the test folder (CRLF, Shift-JIS)
+  ;> <name>: <line>          a line of another file in the test folder (CRLF, Shift-JIS); the
+                             name may hold folders, which are made
+  ;< <name>: <line>          after the run, the next line of that file, which must hold exactly
+                             these lines, each ending in CR LF
+  ; encoding: utf-8 [bom]    the test's macro file is written in UTF-8 (with a byte-order mark)
+  ; newline: lf              the test's macro file ends its lines in LF alone
+  ; only: linux|windows      the test runs only for that system's player; elsewhere it is
+                             skipped (exit code 77)
   ; signal: <NAME> when <trace line>
                              sends the real signal SIG<NAME> to the running player as soon as
                              the trace holds that line
@@ -35,7 +42,9 @@ import tempfile
 import time
 
 
-KEYS = ("expect", "exit", "args", "ini", "without", "desktop", "signal")
+KEYS = ("expect", "exit", "args", "ini", "without", "desktop", "signal", "encoding", "newline",
+        "only")
+SKIPPED = 77
 DIRECTIVE = re.compile(r"^;\s*([a-z]+):(.*)$")
 
 
@@ -48,9 +57,10 @@ def directives(source):
     found = []
     for number, line in enumerate(source.splitlines(), 1):
         stripped = line.strip()
-        if stripped.startswith(";>"):
+        if stripped.startswith((";>", ";<")):
             name, _, text = stripped[2:].strip().partition(":")
-            found.append((">", (name.strip(), text[1:] if text.startswith(" ") else text), number))
+            found.append((stripped[1], (name.strip(), text[1:] if text.startswith(" ") else text),
+                          number))
             continue
         match = DIRECTIVE.match(stripped)
         if not match:
@@ -106,8 +116,36 @@ def prepare_folder(player, folder, found):
         if key == ">":
             others.setdefault(value[0], []).append(value[1])
     for name, lines in others.items():
-        with open(os.path.join(folder, name), "wb") as f:
+        path = os.path.join(folder, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
             f.write(b"".join(sjis(line) + b"\r\n" for line in lines))
+
+
+def macro_bytes(source, found):
+    """The test's own macro file as the directives ask: Shift-JIS or UTF-8, CR LF or LF."""
+    encoding = next((v.split() for k, v, _ in found if k == "encoding"), ["cp932"])
+    newline = next((v for k, v, _ in found if k == "newline"), "crlf")
+    data = source.encode("utf-8") if encoding[0] == "utf-8" else sjis(source)
+    if "bom" in encoding[1:]:
+        data = b"\xef\xbb\xbf" + data
+    return data if newline == "lf" else data.replace(b"\n", b"\r\n")
+
+
+def file_failures(folder, found):
+    """How the files named by ";<" differ from what the test expects of them."""
+    expected = {}
+    for key, value, number in found:
+        if key == "<":
+            expected.setdefault(value[0], []).append(value[1])
+    failures = []
+    for name, lines in expected.items():
+        want = b"".join(sjis(line) + b"\r\n" for line in lines)
+        path = os.path.join(folder, name)
+        got = open(path, "rb").read() if os.path.exists(path) else None
+        if got != want:
+            failures.append("file %s:\n  expected: %r\n  actual:   %r" % (name, want, got))
+    return failures
 
 
 def main():
@@ -120,11 +158,15 @@ def main():
     except UnknownDirective as unknown:
         print(unknown)
         return 1
+    only = next((v.strip() for k, v, _ in found if k == "only"), None)
+    if only is not None and only != ("windows" if runner else "linux"):
+        print("skipped: the test is for %s only" % only)
+        return SKIPPED
     with tempfile.TemporaryDirectory(prefix="wrenly-macro-") as folder:
         prepare_folder(player, folder, found)
         macro = os.path.join(folder, "test.mac")
         with open(macro, "wb") as f:
-            f.write(sjis(source).replace(b"\n", b"\r\n"))
+            f.write(macro_bytes(source, found))
         script = os.path.join(folder, "desktop.txt")
         with open(script, "wb") as f:
             f.write(b"".join(sjis(v) + b"\n" for k, v, _ in found if k == "desktop"))
@@ -143,8 +185,8 @@ def main():
         program_folder = player.path(os.path.realpath(folder) + "/")
         expected = [(sjis(v.replace("{folder}", program_folder)), number)
                     for k, v, number in found if k == "expect"]
+        failures = file_failures(folder, found)
     want_exit = int(next((v for k, v, _ in found if k == "exit"), "0"))
-    failures = []
     for i in range(max(len(expected), len(actual))):
         want, number = expected[i] if i < len(expected) else (None, None)
         got = actual[i] if i < len(actual) else None
