@@ -11,7 +11,9 @@ A test is a macro file written in UTF-8; the runner encodes it to Shift-JIS befo
 reads it. Its own comments say what to expect, compared as Shift-JIS bytes:
 
   ; expect: <trace line>     the next line of the desktop's event trace (all lines, in order);
-                             {folder} stands for the program folder
+                             {folder} stands for the program folder and {macro} for the test's
+                             macro file as the player names them (a Windows player upper-cases
+                             the name after -FILE=), written as the trace quotes texts
   ; exit: <n>                the exit code (default 0)
   ; args: <arguments>        more command-line arguments, split at blanks
   ; ini: <key>=<value>       a key of "Wrenly.INI" section Options
@@ -132,7 +134,26 @@ def macro_bytes(source, found):
     return data if newline == "lf" else data.replace(b"\n", b"\r\n")
 
 
-def file_failures(folder, found):
+def quoted(text):
+    """A text as the trace shows it inside quotes: a backslash doubled."""
+    return text.replace("\\", "\\\\")
+
+
+def named(folder, name, any_case):
+    """The path of a file of the test folder; with any_case, whatever the letter case of its
+    name, as a Windows player may have written it."""
+    path = os.path.join(folder, name)
+    if not any_case or os.path.exists(path):
+        return path
+    parent, base = os.path.split(path)
+    if os.path.isdir(parent):
+        for entry in os.listdir(parent):
+            if entry.lower() == base.lower():
+                return os.path.join(parent, entry)
+    return path
+
+
+def file_failures(folder, found, any_case):
     """How the files named by ";<" differ from what the test expects of them."""
     expected = {}
     for key, value, number in found:
@@ -141,7 +162,7 @@ def file_failures(folder, found):
     failures = []
     for name, lines in expected.items():
         want = b"".join(sjis(line) + b"\r\n" for line in lines)
-        path = os.path.join(folder, name)
+        path = named(folder, name, any_case)
         got = open(path, "rb").read() if os.path.exists(path) else None
         if got != want:
             failures.append("file %s:\n  expected: %r\n  actual:   %r" % (name, want, got))
@@ -182,10 +203,11 @@ def main():
                           next((v for k, v, _ in found if k == "signal"), None), trace)
         with open(trace, "rb") as f:
             actual = f.read().splitlines()
-        program_folder = player.path(os.path.realpath(folder) + "/")
-        expected = [(sjis(v.replace("{folder}", program_folder)), number)
-                    for k, v, number in found if k == "expect"]
-        failures = file_failures(folder, found)
+        program_folder = quoted(player.path(os.path.realpath(folder) + "/"))
+        macro_name = quoted(player.path(macro).upper() if runner else macro)
+        expected = [(sjis(v.replace("{folder}", program_folder).replace("{macro}", macro_name)),
+                     number) for k, v, number in found if k == "expect"]
+        failures = file_failures(folder, found, bool(runner))
     want_exit = int(next((v for k, v, _ in found if k == "exit"), "0"))
     for i in range(max(len(expected), len(actual))):
         want, number = expected[i] if i < len(expected) else (None, None)

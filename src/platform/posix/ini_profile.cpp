@@ -5,7 +5,8 @@
 #include <sys/stat.h>
 #include <time.h>
 
-#include "common/text/encoding.h"
+#include <cerrno>
+
 #include "common/text/sjis.h"
 #include "platform/posix/posix_files.h"
 #include "platform/posix/system_path.h"
@@ -64,7 +65,7 @@ std::optional<std::string> IniProfiles::Read(std::string_view path, std::string_
 WriteOutcome IniProfiles::Write(std::string_view path, std::string_view section,
                                 std::string_view key, std::string_view value) {
   if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) {
-    return {false, text::Sjis("改行を含む名前や値は書き込めません")};
+    return {false, SystemErrorText(EINVAL)};
   }
   const std::string name = SystemPath(path);
   const FileContents file = ReadWholeFile(name);
