@@ -20,8 +20,8 @@ class IniProfiles : public Profiles {
  public:
   std::optional<std::string> Read(std::string_view path, std::string_view section,
                                   std::string_view key) override;
-  // Refused (EINVAL) when the section, key or value holds a line break: written, it would become lines
-  // of their own (other keys or sections) instead of the one value asked for.
+  // Refused (EINVAL) when the section, key or value holds a line break: written, it would
+  // become lines of their own (other keys or sections) instead of the one value asked for.
   WriteOutcome Write(std::string_view path, std::string_view section, std::string_view key,
                      std::string_view value) override;
 

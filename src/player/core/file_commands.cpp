@@ -27,7 +27,7 @@ std::optional<FileMode> ModeNamed(std::string_view mode) {
 
 // The file of argument 1's number, open (both checks of the number).
 TextFile& NumberedFile(Player& player, const MacroLine& line) {
-  return player.files.OpenFile(IntArgument(player, line, 1, 0), player.errors);
+  return player.files.Opened(IntArgument(player, line, 1, 0), player.errors);
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ void CmdOpen(Player& player, MacroLine& line) {
 
 void CmdClose(Player& player, MacroLine& line) {
   const std::int32_t n = IntArgument(player, line, 1, 0);
-  const std::string name = player.files.OpenFile(n, player.errors).name();
+  const std::string name = player.files.Opened(n, player.errors).name();
   std::string error;
   if (!player.files.Close(n, error)) {
     ReportFileFailure(player.env, "CLOSE", name, FileFailure::CannotWrite, error);

@@ -82,7 +82,7 @@ bool SameBytes(Evaluator& evaluator, platform::System& system, const std::string
 std::string FnEof(Evaluator& evaluator, CallArguments& args) {
   ExprEnvironment& env = evaluator.Env();
   const std::int32_t n = text::IntOrDefault(evaluator.Evaluate(args.Value(0)), 0);
-  TextFile& file = env.files->OpenFile(n, env.errors);
+  TextFile& file = env.files->Opened(n, env.errors);
   if (!file.ForReading()) {
     ReportFileFailure(env, "eof", file.name(), FileFailure::OpenForWriting);
   }

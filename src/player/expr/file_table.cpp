@@ -14,7 +14,7 @@ void FileTable::CheckNumber(std::int32_t n, ErrorReport& errors) {
   }
 }
 
-TextFile& FileTable::OpenFile(std::int32_t n, ErrorReport& errors) {
+TextFile& FileTable::Opened(std::int32_t n, ErrorReport& errors) {
   CheckNumber(n, errors);
   if (!IsOpen(n)) {
     ReportFatal(errors, text::Sjis("ファイル番号") + std::to_string(n) +

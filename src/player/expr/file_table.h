@@ -20,7 +20,7 @@ class FileTable {
   // The first check of a file number: fatal "ファイル番号（ n ）は不正です" outside 1 to 3.
   static void CheckNumber(std::int32_t n, ErrorReport& errors);
   // Both checks: also fatal "ファイル番号n はオープンされていません" when n is not open.
-  TextFile& OpenFile(std::int32_t n, ErrorReport& errors);
+  TextFile& Opened(std::int32_t n, ErrorReport& errors);
 
   bool IsOpen(std::int32_t n) const { return Slot(n) != nullptr; }
   void Open(std::int32_t n, std::unique_ptr<TextFile> file) { Slot(n) = std::move(file); }
