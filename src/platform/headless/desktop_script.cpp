@@ -2,13 +2,10 @@
 #include "platform/headless/desktop_script.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <tuple>
 #include <vector>
 
@@ -298,21 +295,15 @@ std::string ParseDesktopScript(std::string_view text, HeadlessConfig& config,
   return {};
 }
 
-std::string LoadDesktopScript(const std::string& path, HeadlessConfig& config) {
-  const auto unreadable = [&path](int error) {
-    return path + ": cannot read the desktop script: " + std::strerror(error);
-  };
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return unreadable(errno);
-  std::string contents;
-  char buffer[4096];
-  while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, file))
-    contents.append(buffer, n);
-  const bool failed = std::ferror(file) != 0;
-  const int error = errno;
-  std::fclose(file);
-  if (failed) return unreadable(error);
-  return ParseDesktopScript(contents, config, path);
+std::string LoadDesktopScript(platform::System& system, const std::string& path,
+                              HeadlessConfig& config) {
+  const platform::FileContents file = system.ReadFile(path);
+  if (!file.read) {
+    const std::string reason =
+        file.exists ? text::Cp932ToUtf8(file.error) : std::string("no such file");
+    return text::Cp932ToUtf8(path) + ": cannot read the desktop script: " + reason;
+  }
+  return ParseDesktopScript(file.bytes, config, text::Cp932ToUtf8(path));
 }
 
 }  // namespace wrenly::headless

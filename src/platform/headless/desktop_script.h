@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/headless/headless_config.h"
+#include "platform/system.h"
 
 namespace wrenly::headless {
 
@@ -14,7 +15,9 @@ namespace wrenly::headless {
 std::string ParseDesktopScript(std::string_view text, HeadlessConfig& config,
                                std::string_view source = "desktop script");
 
-// The same for the script in a file; the error names the file, also when it cannot be read.
-std::string LoadDesktopScript(const std::string& path, HeadlessConfig& config);
+// The same for the script in a file (named in code page 932, read through the operating-system
+// layer); the error names the file, also when it cannot be read.
+std::string LoadDesktopScript(platform::System& system, const std::string& path,
+                              HeadlessConfig& config);
 
 }  // namespace wrenly::headless

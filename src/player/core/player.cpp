@@ -9,6 +9,9 @@ Player::Player(platform::Desktop& session)
       keyNames(keys::BuildKeyNameTable(session.input(), keys::KeyNameCase::Player)),
       env{variables, errors, {}, &session},
       evaluator(env),
-      synth(session.input()) {}
+      synth(session.input()) {
+  env.files = &files;
+  env.macroFile = &driver.currentMacroFile;
+}
 
 }  // namespace wrenly::core

@@ -1,8 +1,10 @@
-// The operating-system layer on Windows: INI profiles, whole files, the program folder, the
-// instance lock, console stop events, local time, the date locale and the terminal.
+// The operating-system layer on Windows: INI profiles, files and folders, the program folder, the
+// environment, the instance lock, console stop events, local time, the date locale and the
+// terminal.
 #pragma once
 
 #include "platform/system.h"
+#include "platform/win32/os/files_win32.h"
 #include "platform/win32/os/win32_profiles.h"
 
 namespace wrenly::platform::win32 {
@@ -12,9 +14,12 @@ namespace wrenly::platform::win32 {
 class Win32System : public System {
  public:
   Profiles& profiles() override { return profiles_; }
+  Files& files() override { return files_; }
   FileContents ReadFile(std::string_view path) override;
   // The folder of the program's file, ending in "\".
   std::string ProgramFolder() override;
+  std::string CurrentFolder() override;
+  std::optional<std::string> EnvironmentVariable(std::string_view name) override;
   // True for a file, false for folders and missing names.
   bool FileExists(std::string_view path) override;
   // The user's locale.
@@ -31,6 +36,7 @@ class Win32System : public System {
 
  private:
   Win32Profiles profiles_;
+  Win32Files files_;
 };
 
 }  // namespace wrenly::platform::win32
