@@ -30,10 +30,7 @@ cmake --build "$root/build-win" -j "$jobs"
 # sanitizer build, which mostly computes; their report follows that of the others.
 step "test the Windows build under Wine (in the background)"
 wine_log="$root/build-win/wine-tests.log"
-# The key and mouse groups wait in vain for their receiver window since the file services landed;
-# they are left out until that is mended (the issue of the Win32 desktop says why).
-ctest --test-dir "$root/build-win" --output-on-failure -j "$jobs" -E '^wine[.](keys|mouse)$' \
-  >"$wine_log" 2>&1 &
+ctest --test-dir "$root/build-win" --output-on-failure -j "$jobs" >"$wine_log" 2>&1 &
 wine_tests=$!
 
 step "build and test under AddressSanitizer and UndefinedBehaviorSanitizer"

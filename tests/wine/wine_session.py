@@ -13,6 +13,7 @@ import time
 TIMEOUT = 30
 
 WINE = "/usr/lib/wine/wine64"
+WINESERVER = "/usr/lib/wine/wineserver"
 
 # Wine windows stall on hiding and lose the focus on a bare server, so a window manager runs: a
 # minimal configuration, without the default one's key bindings (Alt+F1..F10, Alt+Tab,
@@ -76,6 +77,7 @@ class Session:
         try:
             self._start_server(display)
             self._start_window_manager()
+            self._start_wine()
         except BaseException:
             self.close()
             raise
@@ -112,7 +114,21 @@ class Session:
         wait_for(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
                  "jwm to announce itself")
 
+    def _start_wine(self):
+        """Starts the prefix's Wine server and services afresh on this X server: its desktop
+        process binds to the display that is there when it starts, for the server's lifetime."""
+        self._stop_wine()
+        quiet = dict(env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                     stderr=subprocess.DEVNULL, timeout=TIMEOUT)
+        subprocess.run([WINESERVER, "-p"], check=True, **quiet)
+        subprocess.run([WINE, "wineboot"], check=True, **quiet)
+
+    def _stop_wine(self):
+        subprocess.run([WINESERVER, "-k"], env=self.env, stderr=subprocess.DEVNULL)
+        subprocess.run([WINESERVER, "-w"], env=self.env, timeout=TIMEOUT)
+
     def close(self):
+        self._stop_wine()
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()
