@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "common/image/bitmap_reader.h"
 #include "common/text/encoding.h"
 #include "common/text/letter_case.h"
 #include "platform/dialog_rules/answers.h"
@@ -93,6 +94,34 @@ std::optional<platform::LocalDateTime> DateTime(std::string_view dateText,
   t.second = (*time)[2];
   t.millisecond = static_cast<int>(*ms);
   return AddMilliseconds(t, 0);  // fills in the day of the week
+}
+
+// The text from words[first] to words[last], blanks between them kept as written.
+std::string_view Between(const Words& words, std::size_t first, std::size_t last) {
+  const std::string_view end = words[last];
+  return {words[first].data(),
+          static_cast<std::size_t>(end.data() + end.size() - words[first].data())};
+}
+
+// A rectangle from a corner and a size; an edge beyond the coordinates stops at their end.
+platform::Rect RectOf(long long x, long long y, long long width, long long height) {
+  const auto clamp = [](long long v) {
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+  };
+  return {static_cast<int>(x), static_cast<int>(y), clamp(x + width), clamp(y + height)};
+}
+
+// The bytes of a file; empty when read, else the system's reason.
+std::string ReadWholeFile(const std::string& path, std::string& contents) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return std::strerror(errno);
+  char buffer[4096];
+  while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, file))
+    contents.append(buffer, n);
+  const bool failed = std::ferror(file) != 0;
+  const int error = errno;
+  std::fclose(file);
+  return failed ? std::strerror(error) : std::string();
 }
 
 std::string Layout(const Words& words, HeadlessConfig& config) {
@@ -209,27 +238,66 @@ std::string Answer(const Words& words, HeadlessConfig& config) {
   return {};
 }
 
-// The title is everything between the directive word and the four numbers, blanks inside kept;
-// the script is UTF-8, as the trace is by default, and the title becomes code page 932.
-std::string Window(const Words& words, HeadlessConfig& config) {
-  const std::size_t n = words.size();
+// "<x> <y> <width> <height>" from words[first] on.
+std::string Place(const Words& words, std::size_t first, platform::Rect& rect) {
   long long numbers[4];
   const long long limits[4][2] = {
       {INT_MIN, INT_MAX}, {INT_MIN, INT_MAX}, {0, kMaxScreenSide}, {0, kMaxScreenSide}};
   for (std::size_t i = 0; i < 4; ++i) {
-    const auto value = Integer(words[n - 4 + i], limits[i][0], limits[i][1]);
-    if (!value) return NotANumber(words[n - 4 + i], limits[i][0], limits[i][1]);
+    const auto value = Integer(words[first + i], limits[i][0], limits[i][1]);
+    if (!value) return NotANumber(words[first + i], limits[i][0], limits[i][1]);
     numbers[i] = *value;
   }
-  const std::string_view last = words[n - 5];
-  const std::string_view title(
-      words[1].data(), static_cast<std::size_t>(last.data() + last.size() - words[1].data()));
-  const auto clamp = [](long long v) {
-    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-  };
-  config.windows.push_back({text::Utf8ToCp932(title),
-                            {static_cast<int>(numbers[0]), static_cast<int>(numbers[1]),
-                             clamp(numbers[0] + numbers[2]), clamp(numbers[1] + numbers[3])}});
+  rect = RectOf(numbers[0], numbers[1], numbers[2], numbers[3]);
+  return {};
+}
+
+// A rectangle of one colour, written as the macro language writes colours: 0x00BBGGRR.
+std::string Fill(const Words& words, HeadlessConfig& config) {
+  const auto colour = Integer(words[1], 0, 0xFFFFFF);
+  if (!colour) return NotANumber(words[1], 0, 0xFFFFFF);
+  platform::Rect rect;
+  if (std::string error = Place(words, 2, rect); !error.empty()) return error;
+  ScreenPaint paint;
+  paint.rect = rect;
+  paint.colour = static_cast<platform::Colour>(*colour);
+  config.paints.push_back(std::move(paint));
+  return {};
+}
+
+// The file is everything between the directive word and the two numbers, blanks inside kept;
+// it is read now, so that a file that is no bitmap is reported with its line.
+std::string Bitmap(const Words& words, HeadlessConfig& config) {
+  const std::size_t n = words.size();
+  long long corner[2];
+  for (std::size_t i = 0; i < 2; ++i) {
+    const auto value = Integer(words[n - 2 + i], INT_MIN, INT_MAX);
+    if (!value) return NotANumber(words[n - 2 + i], INT_MIN, INT_MAX);
+    corner[i] = *value;
+  }
+  const std::string path(Between(words, 1, n - 3));
+  std::string bytes;
+  if (std::string error = ReadWholeFile(path, bytes); !error.empty()) {
+    return "cannot read \"" + path + "\": " + error;
+  }
+  image::BitmapRead bitmap = image::ReadBitmap(bytes);
+  if (!bitmap.problem.empty()) {
+    return "\"" + path + "\" is no bitmap that can be read: " + text::Cp932ToUtf8(bitmap.problem);
+  }
+  ScreenPaint paint;
+  paint.rect = RectOf(corner[0], corner[1], bitmap.picture.width, bitmap.picture.height);
+  paint.picture = std::make_shared<const platform::Image>(std::move(bitmap.picture));
+  config.paints.push_back(std::move(paint));
+  return {};
+}
+
+// The title is everything between the directive word and the four numbers, blanks inside kept;
+// the script is UTF-8, as the trace is by default, and the title becomes code page 932.
+std::string Window(const Words& words, HeadlessConfig& config) {
+  const std::size_t n = words.size();
+  platform::Rect rect;
+  if (std::string error = Place(words, n - 4, rect); !error.empty()) return error;
+  config.windows.push_back({text::Utf8ToCp932(Between(words, 1, n - 5)), rect});
   return {};
 }
 
@@ -252,6 +320,8 @@ constexpr Directive kDirectives[] = {
     {"answer", 1, SIZE_MAX, "answer <ok|cancel|abort|retry|ignore|yes|no> ...", Answer},
     {"signal", 4, 4, "signal <number> at turn|ms|box <n>", Signal},
     {"window", 5, SIZE_MAX, "window <title> <x> <y> <width> <height>", Window},
+    {"fill", 5, 5, "fill <colour> <x> <y> <width> <height>", Fill},
+    {"bitmap", 3, SIZE_MAX, "bitmap <file> <x> <y>", Bitmap},
 };
 
 // The words of a line without its comment; blanks and tabs separate them.
@@ -299,19 +369,10 @@ std::string ParseDesktopScript(std::string_view text, HeadlessConfig& config,
 }
 
 std::string LoadDesktopScript(const std::string& path, HeadlessConfig& config) {
-  const auto unreadable = [&path](int error) {
-    return path + ": cannot read the desktop script: " + std::strerror(error);
-  };
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return unreadable(errno);
   std::string contents;
-  char buffer[4096];
-  while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, file))
-    contents.append(buffer, n);
-  const bool failed = std::ferror(file) != 0;
-  const int error = errno;
-  std::fclose(file);
-  if (failed) return unreadable(error);
+  if (std::string error = ReadWholeFile(path, contents); !error.empty()) {
+    return path + ": cannot read the desktop script: " + error;
+  }
   return ParseDesktopScript(contents, config, path);
 }
 

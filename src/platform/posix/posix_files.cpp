@@ -149,15 +149,19 @@ FileContents ReadWholeFile(const std::string& path) {
   return contents;
 }
 
-bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
+bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, int* error) {
+  const auto failed = [error](const std::string& temporary) {
+    if (error != nullptr) *error = errno;
+    if (!temporary.empty()) ::unlink(temporary.c_str());
+    return false;
+  };
   const std::string target = FileToReplace(path);
   std::string temporary;
   FileDescriptor fd(CreateTemporaryBeside(target, temporary));
-  if (fd.get() < 0) return false;
-  const bool written = WriteTemporary(fd.get(), target, bytes);
-  if (!fd.Close() || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    return false;
+  if (fd.get() < 0) return failed({});
+  if (!WriteTemporary(fd.get(), target, bytes) || !fd.Close() ||
+      ::rename(temporary.c_str(), target.c_str()) != 0) {
+    return failed(temporary);
   }
   SyncFolderOf(target);
   return true;

@@ -18,8 +18,9 @@ FileContents ReadWholeFile(const std::string& path);
 
 // Writes `bytes` to a new file beside `path`, forces it to disk and renames it over `path`, so
 // that the old or the new contents survive a crash, never a mixture. A replaced file keeps its
-// permissions; a symbolic link stays a link and its target is replaced. False when any step fails.
-bool ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+// permissions; a symbolic link stays a link and its target is replaced. False when any step fails,
+// with the errno of that step in `error` when it is given.
+bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, int* error = nullptr);
 
 bool IsRegularFile(const std::string& path);
 

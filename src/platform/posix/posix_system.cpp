@@ -35,6 +35,12 @@ std::string ExecutablePath() {
 
 FileContents PosixSystem::ReadFile(std::string_view path) { return ReadWholeFile(PathOf(path)); }
 
+std::string PosixSystem::WriteFile(std::string_view path, std::string_view bytes) {
+  int error = 0;
+  if (ReplaceFileAtomically(PathOf(path), bytes, &error)) return {};
+  return SystemErrorText(error);
+}
+
 // Without /proc the current folder stands in, so that the player's files are still looked up.
 std::string PosixSystem::ProgramFolder() {
   const std::string executable = ExecutablePath();

@@ -13,6 +13,7 @@ class PosixSystem : public System {
  public:
   Profiles& profiles() override { return profiles_; }
   FileContents ReadFile(std::string_view path) override;
+  std::string WriteFile(std::string_view path, std::string_view bytes) override;
   // The folder of /proc/self/exe, ending in "/".
   std::string ProgramFolder() override;
   // True for a regular file (a link to one included), false for folders and the rest.

@@ -6,21 +6,14 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
-#include <bit>
-
 namespace wrenly::x11 {
 
 namespace {
 
-int Shift(unsigned long mask) { return mask == 0 ? 0 : std::countr_zero(mask); }
-
-// One channel of a pixel scaled to 8 bits, whatever the visual's depth.
+// A visual's pixels and masks fit in 32 bits, whatever the type Xlib gives them.
 unsigned Channel(unsigned long pixel, unsigned long mask) {
-  if (mask == 0) return 0;
-  const unsigned long value = (pixel & mask) >> Shift(mask);
-  const int bits = std::popcount(mask);
-  return bits >= 8 ? static_cast<unsigned>(value >> (bits - 8))
-                   : static_cast<unsigned>(value * 255 / ((1UL << bits) - 1));
+  return platform::ChannelTo8Bits(static_cast<std::uint32_t>(pixel),
+                                  static_cast<std::uint32_t>(mask));
 }
 
 void Convert(XImage* image, std::vector<platform::Colour>& pixels) {

@@ -32,9 +32,7 @@ platform::Colour X11Screen::Pixel(platform::Point p) {
 platform::Image X11Screen::Capture(const platform::Rect& rect) {
   platform::Image image = platform::BlackImage(rect);
   const platform::Size size = ScreenSize();
-  const platform::Rect onScreen{std::max(rect.left, 0), std::max(rect.top, 0),
-                                std::min(rect.right, size.width),
-                                std::min(rect.bottom, size.height)};
+  const platform::Rect onScreen = platform::Intersection(rect, {0, 0, size.width, size.height});
   if (onScreen.right <= onScreen.left || onScreen.bottom <= onScreen.top) return image;
   if (!capture_.Capture(onScreen, pixels_)) return image;
   const auto rowLength = static_cast<std::size_t>(onScreen.right - onScreen.left);

@@ -9,6 +9,8 @@ Player::Player(platform::Desktop& session)
       keyNames(keys::BuildKeyNameTable(session.input(), keys::KeyNameCase::Player)),
       env{variables, errors, {}, &session},
       evaluator(env),
-      synth(session.input()) {}
+      synth(session.input()) {
+  env.graphs = &graphs;
+}
 
 }  // namespace wrenly::core

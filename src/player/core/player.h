@@ -12,6 +12,7 @@
 #include "player/core/macro_program.h"
 #include "player/core/player_error_report.h"
 #include "player/expr/evaluator.h"
+#include "player/expr/graph_slots.h"
 #include "player/expr/variable_table.h"
 #include "player/input/synthesizer.h"
 
@@ -30,6 +31,7 @@ struct Player {
   platform::Desktop& desktop;
   PlayerErrorReport errors;
   expr::VariableTable variables;
+  expr::GraphSlots graphs;      // the pictures of OPENGRAPH, kept from one run to the next
   keys::KeyNameTable keyNames;  // upper-case names, from the desktop's keyboard layout
   expr::ExprEnvironment env;
   expr::Evaluator evaluator;

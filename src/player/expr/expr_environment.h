@@ -7,6 +7,7 @@
 #include "platform/date_locale.h"
 #include "platform/desktop.h"
 #include "player/expr/error_report.h"
+#include "player/expr/graph_slots.h"
 #include "player/expr/variable_table.h"
 
 namespace wrenly::expr {
@@ -28,6 +29,7 @@ struct ExprEnvironment {
   // date never pays for loading locale data).
   std::function<const platform::DateLocale*()> loadLocale = nullptr;
   std::uint32_t randomSeed = 0;  // the random function's generator state
+  GraphSlots* graphs = nullptr;  // the player's image slots; none in tests of the pure functions
 };
 
 }  // namespace wrenly::expr

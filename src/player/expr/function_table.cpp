@@ -6,6 +6,7 @@
 #include "common/text/encoding.h"
 #include "common/text/letter_case.h"
 #include "player/expr/evaluator.h"
+#include "player/expr/graph_functions.h"
 #include "player/expr/operators.h"
 #include "player/expr/text_functions.h"
 
@@ -87,8 +88,8 @@ constexpr FunctionEntry kFunctions[] = {
     {"comparefile", F, NotAvailable},
     {"getscreenheight", F, NotAvailable},
     {"getscreenwidth", F, NotAvailable},
-    {"getgraphpixel", F, NotAvailable},
-    {"searchgraph", F, NotAvailable},
+    {"getgraphpixel", F, FnGetGraphPixel},
+    {"searchgraph", F, FnSearchGraph},
 };
 static_assert(std::size(kFunctions) == 67);
 

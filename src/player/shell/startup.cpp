@@ -37,10 +37,12 @@ void ApplyPresets(core::Player& player, const CommandLine& line) {
   }
 }
 
-// The main window's shutdown: nothing the macro held stays held, nothing stays blocked.
+// The main window's shutdown: nothing the macro held stays held, nothing stays blocked, and the
+// loaded pictures are freed.
 void Shutdown(core::Player& player) {
   player.synth.ReleaseHeld();
   player.desktop.input().BlockInput(false);
+  player.graphs.FreeAll();
 }
 
 void RunMode(core::Player& player, const CommandLine& line) {

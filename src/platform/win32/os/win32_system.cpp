@@ -27,6 +27,7 @@ StopRequest stop;
 
 Profiles& Win32System::profiles() { return noProfiles; }
 FileContents Win32System::ReadFile(std::string_view) { return {}; }
+std::string Win32System::WriteFile(std::string_view, std::string_view) { return "not written"; }
 std::string Win32System::ProgramFolder() { return ".\\"; }
 bool Win32System::FileExists(std::string_view) { return false; }
 DateLocale Win32System::UserDateLocale() { return {}; }

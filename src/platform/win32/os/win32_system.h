@@ -9,6 +9,7 @@ class Win32System : public System {
  public:
   Profiles& profiles() override;
   FileContents ReadFile(std::string_view path) override;
+  std::string WriteFile(std::string_view path, std::string_view bytes) override;
   std::string ProgramFolder() override;
   bool FileExists(std::string_view path) override;
   DateLocale UserDateLocale() override;
