@@ -1,11 +1,12 @@
 // JPEG files through libjpeg-turbo, which reads our 0x00BBGGRR pixels in place: in memory they
 // are the bytes red, green, blue and one unused.
-#include <jpeglib.h>
-
 #include <bit>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+
+// After <cstdio>: the library's header uses FILE and size_t without including what declares them.
+#include <jpeglib.h>
 
 #include "common/text/encoding.h"
 #include "platform/jpeg_encoder.h"
