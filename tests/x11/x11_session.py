@@ -119,11 +119,12 @@ class Picture:
 
 
 class Session:
-    """One private X server. `wm`: start jwm. `shm`: the server offers shared memory (MIT-SHM).
+    """One private X server of the size `screen`. `wm`: start jwm. `shm`: the server offers shared
+    memory (MIT-SHM).
     Players run from the build's program folder or from a copy of it without the Qt module,
     whose message boxes answer by themselves."""
 
-    def __init__(self, bin_dir, tools_dir, wm, shm=True):
+    def __init__(self, bin_dir, tools_dir, wm, shm=True, screen="1024x768x24"):
         self.bin_dir = bin_dir
         self.tools_dir = tools_dir
         self.processes = []
@@ -135,7 +136,7 @@ class Session:
         self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime, LC_ALL="C.UTF-8")
         self.env.pop("WAYLAND_DISPLAY", None)
         try:
-            self._start_server([] if shm else ["-extension", "MIT-SHM"])
+            self._start_server(screen, [] if shm else ["-extension", "MIT-SHM"])
             if wm:
                 self._start_window_manager()
             self.noqt_folder = self._program_folder_without_qt()
@@ -148,10 +149,10 @@ class Session:
         self.processes.append(process)
         return process
 
-    def _start_server(self, extra_args):
+    def _start_server(self, screen, extra_args):
         read_end, write_end = os.pipe()
         # -displayfd: the server picks a free display and writes its number when it is ready.
-        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen,
                      "-nolisten", "tcp", "-noreset"] + extra_args, pass_fds=[write_end],
                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)

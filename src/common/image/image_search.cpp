@@ -6,6 +6,7 @@
 // that almost match everywhere (a flat screen, a repeated pattern).
 #include "common/image/image_search.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -60,25 +61,66 @@ bool MatchesAt(const Image& haystack, const Image& needle, std::size_t x, std::s
   return true;
 }
 
-// Every row's window hash moves one pixel to the right, from column x to x + 1.
-void MoveRight(const Image& haystack, std::size_t x, std::size_t width, Hash leaving,
-               std::vector<Hash>& rows) {
-  for (std::size_t r = 0; r < rows.size(); ++r) {
-    const Colour* row = Row(haystack, r);
-    rows[r] = (rows[r] - Spread(row[x]) * leaving) * kAlong + Spread(row[x + width]);
+// The hashes of one block of up to kBlock neighbouring columns of offsets, worked out row by row
+// so that each row's pixels are read in order.
+constexpr std::size_t kBlock = 32;
+
+struct Search {
+  const Image& haystack;
+  const Image& needle;
+  Hash wanted;              // the needle's hash
+  Hash leavingAlong;        // what a pixel leaving a row's window weighed in it
+  Hash leavingDown;         // what a row leaving a column's window weighed in it
+  std::size_t lastX;        // the last column of offsets
+  std::vector<Hash> along;  // each row's window hash at the next column of offsets
+  std::vector<Hash> block;  // row r, column i of the block at r * kBlock + i
+  std::vector<Hash> down;   // the window hash of each column of the block at the current row
+};
+
+// Fills the block with the row hashes of the columns x0 to x0 + columns - 1, and moves each row's
+// hash on to the column after them.
+void HashBlock(Search& s, std::size_t x0, std::size_t columns) {
+  const std::size_t width = Width(s.needle);
+  for (std::size_t r = 0; r < s.along.size(); ++r) {
+    const Colour* row = Row(s.haystack, r);
+    Hash h = s.along[r];
+    Hash* to = s.block.data() + r * kBlock;
+    for (std::size_t i = 0; i < columns; ++i) {
+      to[i] = h;
+      const std::size_t x = x0 + i;
+      if (x < s.lastX) h = (h - Spread(row[x]) * s.leavingAlong) * kAlong + Spread(row[x + width]);
+    }
+    s.along[r] = h;
   }
 }
 
-// The first row of column x whose window has the needle's hash and its pixels.
-std::optional<std::size_t> SearchColumn(const Image& haystack, const Image& needle, std::size_t x,
-                                        const std::vector<Hash>& rows, Hash wanted, Hash leaving) {
-  const std::size_t height = Height(needle);
-  Hash h = ColumnHash(rows.data(), height);
-  for (std::size_t y = 0;; ++y) {
-    if (h == wanted && MatchesAt(haystack, needle, x, y)) return y;
-    if (y + height == rows.size()) return std::nullopt;
-    h = (h - rows[y] * leaving) * kDown + rows[y + height];
+// The first match within the block's columns: the leftmost column that has one, its topmost row.
+std::optional<platform::Point> SearchBlock(Search& s, std::size_t x0, std::size_t columns) {
+  const std::size_t height = Height(s.needle);
+  const std::size_t rows = s.along.size();
+  std::fill(s.down.begin(), s.down.end(), 0);
+  for (std::size_t j = 0; j < height; ++j) {
+    for (std::size_t i = 0; i < columns; ++i)
+      s.down[i] = s.down[i] * kDown + s.block[j * kBlock + i];
   }
+  std::size_t best = columns;  // the leftmost column found so far
+  std::size_t bestY = 0;
+  for (std::size_t y = 0;; ++y) {
+    for (std::size_t i = 0; i < best; ++i) {
+      if (s.down[i] == s.wanted && MatchesAt(s.haystack, s.needle, x0 + i, y)) {
+        best = i;
+        bestY = y;
+      }
+    }
+    if (best == 0 || y + height == rows) break;
+    const Hash* leaving = s.block.data() + y * kBlock;
+    const Hash* entering = s.block.data() + (y + height) * kBlock;
+    for (std::size_t i = 0; i < best; ++i) {
+      s.down[i] = (s.down[i] - leaving[i] * s.leavingDown) * kDown + entering[i];
+    }
+  }
+  if (best == columns) return std::nullopt;
+  return platform::Point{static_cast<int>(x0 + best), static_cast<int>(bestY)};
 }
 
 }  // namespace
@@ -90,18 +132,22 @@ std::optional<platform::Point> FindImage(const Image& haystack, const Image& nee
   const std::size_t height = Height(needle);
   std::vector<Hash> needleRows(height);
   for (std::size_t j = 0; j < height; ++j) needleRows[j] = RowHash(Row(needle, j), width);
-  const Hash wanted = ColumnHash(needleRows.data(), height);
-  const Hash leavingAlong = Power(kAlong, width - 1);
-  const Hash leavingDown = Power(kDown, height - 1);
-  std::vector<Hash> rows(Height(haystack));
-  for (std::size_t r = 0; r < rows.size(); ++r) rows[r] = RowHash(Row(haystack, r), width);
-  for (std::size_t x = 0;; ++x) {
-    if (auto y = SearchColumn(haystack, needle, x, rows, wanted, leavingDown)) {
-      return platform::Point{static_cast<int>(x), static_cast<int>(*y)};
-    }
-    if (x + width == Width(haystack)) return std::nullopt;
-    MoveRight(haystack, x, width, leavingAlong, rows);
+  Search s{haystack,
+           needle,
+           ColumnHash(needleRows.data(), height),
+           Power(kAlong, width - 1),
+           Power(kDown, height - 1),
+           Width(haystack) - width,
+           std::vector<Hash>(Height(haystack)),
+           std::vector<Hash>(Height(haystack) * kBlock),
+           std::vector<Hash>(kBlock)};
+  for (std::size_t r = 0; r < s.along.size(); ++r) s.along[r] = RowHash(Row(haystack, r), width);
+  for (std::size_t x0 = 0; x0 <= s.lastX; x0 += kBlock) {
+    const std::size_t columns = std::min(kBlock, s.lastX + 1 - x0);
+    HashBlock(s, x0, columns);
+    if (auto found = SearchBlock(s, x0, columns)) return found;
   }
+  return std::nullopt;
 }
 
 }  // namespace wrenly::image
