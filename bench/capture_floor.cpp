@@ -69,15 +69,15 @@ int main(int argc, char** argv) {
       picture.pixels[i] = (p & 0xFF) << 16 | (p & 0xFF00) | (p >> 16 & 0xFF);
     }
   };
-  std::string bitmap;
+  std::string file;
   const double readMs = FastestMs(runs, read);
   const double bitmapMs = FastestMs(runs, [&] {
     read();
-    bitmap = wrenly::image::WriteBitmap(picture);
+    wrenly::image::WriteBitmap(picture, file);
   });
   const double jpegMs = FastestMs(runs, [&] {
     read();
-    bitmap = wrenly::platform::EncodeJpeg(picture, 80).bytes;
+    wrenly::platform::EncodeJpeg(picture, 80, file);
   });
   std::printf("%ux%u read %.2f bmp %.2f jpeg %.2f\n", width, height, readMs, bitmapMs, jpegMs);
   XShmDetach(display, &segment);

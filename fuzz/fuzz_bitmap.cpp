@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include "common/image/bitmap_reader.h"
@@ -18,7 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // One pixel of 32 bits for each bit of the file at the most (a 1-bit picture).
   if (read.picture.pixels.size() > size * 8) std::abort();
-  const image::BitmapRead again = image::ReadBitmap(image::WriteBitmap(read.picture));
+  std::string file;
+  image::WriteBitmap(read.picture, file);
+  const image::BitmapRead again = image::ReadBitmap(file);
   if (!again.problem.empty() || again.picture.pixels != read.picture.pixels) std::abort();
   return 0;
 }

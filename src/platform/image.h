@@ -44,15 +44,14 @@ struct Image {
   }
 };
 
-// A black picture of the rectangle's size; empty when the rectangle is empty or inverted.
-inline Image BlackImage(const Rect& rect) {
-  Image image;
-  if (rect.right <= rect.left || rect.bottom <= rect.top) return image;
-  image.width = rect.right - rect.left;
-  image.height = rect.bottom - rect.top;
-  image.pixels.assign(
-      static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height), 0);
-  return image;
+// Gives `image` the size of the rectangle, none when the rectangle is empty or inverted. Its
+// buffer is kept and only grown: the pixels are then whatever it held, for the caller to write.
+inline void Reshape(Image& image, const Rect& rect) {
+  const bool empty = rect.right <= rect.left || rect.bottom <= rect.top;
+  image.width = empty ? 0 : rect.right - rect.left;
+  image.height = empty ? 0 : rect.bottom - rect.top;
+  image.pixels.resize(static_cast<std::size_t>(image.width) *
+                      static_cast<std::size_t>(image.height));
 }
 
 }  // namespace wrenly::platform

@@ -8,12 +8,9 @@
 
 namespace wrenly::platform {
 
-struct JpegFile {
-  std::string bytes;  // the whole file; empty when it could not be made
-  std::string error;  // why not, in code page 932
-};
-
-// `quality` is on libjpeg's scale, 1 (smallest file) to 100 (best picture).
-JpegFile EncodeJpeg(const Image& picture, int quality);
+// `file` becomes the whole file, its buffer reused (a whole screen's worth of fresh memory costs
+// more than the encoding). `quality` is on libjpeg's scale, 1 (smallest file) to 100 (best
+// picture). Empty when encoded; otherwise why not, in code page 932.
+std::string EncodeJpeg(const Image& picture, int quality, std::string& file);
 
 }  // namespace wrenly::platform

@@ -16,6 +16,12 @@ namespace {
 using platform::Colour;
 using platform::Image;
 
+std::string Written(const Image& picture) {
+  std::string file = "an earlier file's bytes";
+  WriteBitmap(picture, file);
+  return file;
+}
+
 Image Picture(int width, int height, std::vector<Colour> pixels) {
   Image image;
   image.width = width;
@@ -108,7 +114,7 @@ std::string Build(const Layout& l) {
 }
 
 TEST(BitmapWriter, WritesTwentyFourBitRowsFromTheBottomPaddedToFourBytes) {
-  const std::string file = WriteBitmap(Picture(1, 2, {0x0000FF, 0x123456}));
+  const std::string file = Written(Picture(1, 2, {0x0000FF, 0x123456}));
   std::string expected = "BM";
   Put32(expected, 62);
   Put32(expected, 0);
@@ -129,7 +135,7 @@ TEST(BitmapWriter, IsReadBackAsItWasForEveryRowPadding) {
       for (int i = 0; i < width * height; ++i)
         pixels.push_back(0x010203u * static_cast<Colour>(i + 1) & 0xFFFFFF);
       const Image picture = Picture(width, height, pixels);
-      const BitmapRead read = ReadBitmap(WriteBitmap(picture));
+      const BitmapRead read = ReadBitmap(Written(picture));
       ASSERT_EQ(read.problem, "") << width << "x" << height;
       EXPECT_EQ(read.picture.width, width);
       EXPECT_EQ(read.picture.height, height);
@@ -208,7 +214,7 @@ struct HostileCase {
 };
 
 TEST(BitmapReader, RefusesWhatItCannotReadWithoutTakingMemoryForIt) {
-  const std::string small = WriteBitmap(Picture(2, 2, {1, 2, 3, 4}));
+  const std::string small = Written(Picture(2, 2, {1, 2, 3, 4}));
   Layout rle{40, 2, 1, 8, 1, 2, {0, 0xFFFFFF}, {}, {0, 1}};
   Layout twoBits{40, 4, 1, 2, 0, 4, {0, 1, 2, 3}, {}, {0, 1, 2, 3}};
   Layout shortPalette{40, 1, 1, 8, 0, 200, {0, 1}, {}, {0}};
@@ -241,7 +247,7 @@ TEST(BitmapReader, RefusesWhatItCannotReadWithoutTakingMemoryForIt) {
 
 // A width of 0 with a huge row count holds nothing and must cost nothing.
 TEST(BitmapReader, ReadsAnEmptyPictureOfManyRowsAtOnce) {
-  const BitmapRead read = ReadBitmap(WithSize(WriteBitmap(Picture(0, 0, {})), 0, INT32_MAX));
+  const BitmapRead read = ReadBitmap(WithSize(Written(Picture(0, 0, {})), 0, INT32_MAX));
   ASSERT_EQ(read.problem, "");
   EXPECT_EQ(read.picture.width, 0);
   EXPECT_EQ(read.picture.height, INT32_MAX);

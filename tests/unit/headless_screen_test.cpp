@@ -21,7 +21,9 @@ TEST(HeadlessScreen, ShowsLaterPaintsOverEarlierOnesAndBlackElsewhere) {
   picture.width = 2;
   picture.height = 1;
   picture.pixels = {0x112233, 0x445566};
-  folder.Write("two.bmp", image::WriteBitmap(picture));
+  std::string file;
+  image::WriteBitmap(picture, file);
+  folder.Write("two.bmp", file);
   std::vector<std::string> lines;
   auto desktop = test::MakeTestDesktop(lines,
                                        "screen 8 4\n"
@@ -34,7 +36,9 @@ TEST(HeadlessScreen, ShowsLaterPaintsOverEarlierOnesAndBlackElsewhere) {
   EXPECT_EQ(screen.Pixel({2, 0}), 0x0000FFu);
   EXPECT_EQ(screen.Pixel({7, 3}), 0x445566u);
   EXPECT_EQ(screen.Pixel({8, 0}), platform::kInvalidColour);
-  const platform::Image copy = screen.Capture({5, 2, 10, 5});  // runs off the screen
+  platform::Image copy;
+  screen.Capture({0, 0, 2, 2}, copy);
+  screen.Capture({5, 2, 10, 5}, copy);  // runs off the screen, into a buffer used before
   EXPECT_EQ(copy.width, 5);
   EXPECT_EQ(copy.height, 3);
   const std::vector<Colour> expected = {
@@ -43,7 +47,7 @@ TEST(HeadlessScreen, ShowsLaterPaintsOverEarlierOnesAndBlackElsewhere) {
       0,        0,        0,        0, 0,  // y 4: below the screen
   };
   EXPECT_EQ(copy.pixels, expected);
-  EXPECT_EQ(lines, std::vector<std::string>{"capture 5,2 10,5"});
+  EXPECT_EQ(lines, (std::vector<std::string>{"capture 0,0 2,2", "capture 5,2 10,5"}));
 }
 
 TEST(HeadlessScreen, ScriptErrorsNameTheLineAndTheFile) {

@@ -61,9 +61,9 @@ Image Blocks() {
 
 TEST(JpegEncoder, DecodesToThePictureWithinASmallLoss) {
   const Image picture = Blocks();
-  const JpegFile file = EncodeJpeg(picture, 95);
-  ASSERT_EQ(file.error, "");
-  const Image decoded = Decode(file.bytes);
+  std::string file;
+  ASSERT_EQ(EncodeJpeg(picture, 95, file), "");
+  const Image decoded = Decode(file);
   ASSERT_EQ(decoded.width, picture.width);
   ASSERT_EQ(decoded.height, picture.height);
   int worst = 0;
@@ -77,15 +77,23 @@ TEST(JpegEncoder, DecodesToThePictureWithinASmallLoss) {
   EXPECT_LE(worst, 8);
 }
 
-TEST(JpegEncoder, MakesSmallerFilesAtLowerQuality) {
+// One buffer for all: a large file after a small one, and a small one after a large one.
+TEST(JpegEncoder, MakesSmallerFilesAtLowerQualityInABufferUsedBefore) {
   const Image picture = Blocks();
-  EXPECT_LT(EncodeJpeg(picture, 10).bytes.size(), EncodeJpeg(picture, 100).bytes.size());
+  std::string file;
+  ASSERT_EQ(EncodeJpeg(picture, 10, file), "");
+  const std::size_t small = file.size();
+  ASSERT_EQ(EncodeJpeg(picture, 100, file), "");
+  EXPECT_LT(small, file.size());
+  ASSERT_EQ(EncodeJpeg(picture, 10, file), "");
+  EXPECT_EQ(file.size(), small);
+  EXPECT_EQ(Decode(file).width, picture.width);
 }
 
 TEST(JpegEncoder, ReportsAPictureItCannotEncode) {
-  const JpegFile file = EncodeJpeg(Image{}, 80);
-  EXPECT_TRUE(file.bytes.empty());
-  EXPECT_NE(file.error, "");
+  std::string file = "old";
+  EXPECT_NE(EncodeJpeg(Image{}, 80, file), "");
+  EXPECT_TRUE(file.empty());
 }
 
 }  // namespace

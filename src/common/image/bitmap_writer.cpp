@@ -24,12 +24,12 @@ void Put32(char*& at, std::uint32_t value) {
 
 }  // namespace
 
-std::string WriteBitmap(const platform::Image& picture) {
+void WriteBitmap(const platform::Image& picture, std::string& file) {
   const auto width = static_cast<std::size_t>(picture.width);
   const auto height = static_cast<std::size_t>(picture.height);
   const std::size_t stride = (width * 3 + 3) & ~std::size_t{3};
   const std::size_t offset = kFileHeaderBytes + kInfoHeaderBytes;
-  std::string file(offset + stride * height, '\0');
+  file.resize(offset + stride * height);
   char* at = file.data();
   *at++ = 'B';
   *at++ = 'M';
@@ -45,8 +45,9 @@ std::string WriteBitmap(const platform::Image& picture) {
   Put32(at, static_cast<std::uint32_t>(stride * height));
   Put32(at, kPixelsPerMetre);
   Put32(at, kPixelsPerMetre);
-  Put32(at, 0);  // colours used: none, there is no palette
-  Put32(at, 0);  // important colours: all
+  Put32(at, 0);            // colours used: none, there is no palette
+  Put32(at, 0);            // important colours: all
+  if (width == 0) return;  // rows of no pixels, however many
   for (std::size_t y = 0; y < height; ++y) {
     const platform::Colour* from = picture.pixels.data() + (height - 1 - y) * width;
     auto* to = reinterpret_cast<unsigned char*>(file.data() + offset + y * stride);
@@ -56,8 +57,8 @@ std::string WriteBitmap(const platform::Image& picture) {
       to[1] = static_cast<unsigned char>(c >> 8);
       to[2] = static_cast<unsigned char>(c);
     }
+    for (std::size_t pad = width * 3; pad < stride; ++pad) *to++ = 0;
   }
-  return file;
 }
 
 }  // namespace wrenly::image

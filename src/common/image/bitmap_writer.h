@@ -7,7 +7,9 @@
 
 namespace wrenly::image {
 
-// The whole file: headers, then the rows from the bottom up, each padded to four bytes.
-std::string WriteBitmap(const platform::Image& picture);
+// `file` becomes the whole file: headers, then the rows from the bottom up, each padded to four
+// bytes. Its buffer is reused, as a whole screen's worth of fresh memory costs more than filling
+// it.
+void WriteBitmap(const platform::Image& picture, std::string& file);
 
 }  // namespace wrenly::image

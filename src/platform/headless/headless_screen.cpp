@@ -46,13 +46,13 @@ platform::Colour HeadlessScreen::Pixel(platform::Point p) {
   return 0x000000;
 }
 
-platform::Image HeadlessScreen::Capture(const platform::Rect& rect) {
+void HeadlessScreen::Capture(const platform::Rect& rect, platform::Image& into) {
   trace_.Write("capture " + std::to_string(rect.left) + "," + std::to_string(rect.top) + " " +
                std::to_string(rect.right) + "," + std::to_string(rect.bottom));
-  platform::Image image = platform::BlackImage(rect);
+  platform::Reshape(into, rect);
+  std::fill(into.pixels.begin(), into.pixels.end(), 0);
   const platform::Rect area = platform::Intersection(rect, Whole());
-  for (const ScreenPaint& paint : paints_) PaintInto(paint, area, {rect.left, rect.top}, image);
-  return image;
+  for (const ScreenPaint& paint : paints_) PaintInto(paint, area, {rect.left, rect.top}, into);
 }
 
 }  // namespace wrenly::headless

@@ -29,7 +29,7 @@ class HeadlessScreen : public platform::Screen {
   platform::Size ScreenSize() override { return {size_.width, size_.height}; }
   platform::Colour Pixel(platform::Point p) override;
   // Traced, as the one moment at which the screen is copied.
-  platform::Image Capture(const platform::Rect& rect) override;
+  void Capture(const platform::Rect& rect, platform::Image& into) override;
 
  private:
   platform::Rect Whole() const { return {0, 0, size_.width, size_.height}; }

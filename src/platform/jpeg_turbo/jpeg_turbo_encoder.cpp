@@ -1,9 +1,10 @@
 // JPEG files through libjpeg-turbo, which reads our 0x00BBGGRR pixels in place: in memory they
-// are the bytes red, green, blue and one unused.
+// are the bytes red, green, blue and one unused. The output goes into the caller's buffer.
+#include <algorithm>
 #include <bit>
 #include <csetjmp>
 #include <cstdio>
-#include <cstdlib>
+#include <string>
 
 // After <cstdio>: the library's header uses FILE and size_t without including what declares them.
 #include <jpeglib.h>
@@ -15,36 +16,66 @@ namespace wrenly::platform {
 
 namespace {
 
-// libjpeg's default answer to an error is to end the process; ours returns to the encoder.
-// It also holds the output buffer, which libjpeg grows as it writes, so that a failure can free
-// what had been written.
-struct ErrorManager {
-  jpeg_error_mgr manager;
+// libjpeg's default answer to an error is to end the process; ours returns to the encoder. The
+// destination writes into the caller's string, growing it when libjpeg fills it.
+struct Output {
+  jpeg_error_mgr errors;
+  jpeg_destination_mgr destination;
   std::jmp_buf back;
   char message[JMSG_LENGTH_MAX];
-  unsigned char* buffer;
+  std::string* file;
 };
 
+Output& OutputOf(j_compress_ptr info) { return *static_cast<Output*>(info->client_data); }
+
 void ReturnToEncoder(j_common_ptr info) {
-  auto* errors = reinterpret_cast<ErrorManager*>(info->err);
-  (*info->err->format_message)(info, errors->message);
-  std::longjmp(errors->back, 1);
+  auto& output = *static_cast<Output*>(info->client_data);
+  (*info->err->format_message)(info, output.message);
+  std::longjmp(output.back, 1);
 }
 
-// No object with a destructor may live here: a failure jumps out of the middle of it. Returns
-// the encoded bytes in memory that libjpeg allocated, or nullptr with `errors.message` set.
-unsigned char* Compress(const Image& picture, int quality, ErrorManager& errors,
-                        unsigned long& size) {
+void PointAt(j_compress_ptr info, std::size_t used) {
+  std::string& file = *OutputOf(info).file;
+  info->dest->next_output_byte = reinterpret_cast<JOCTET*>(file.data() + used);
+  info->dest->free_in_buffer = file.size() - used;
+}
+
+// A buffer kept from an earlier picture of the same size is nearly always large enough.
+void Start(j_compress_ptr info) {
+  std::string& file = *OutputOf(info).file;
+  file.resize(std::max<std::size_t>(file.capacity(), 65536));
+  PointAt(info, 0);
+}
+
+boolean Grow(j_compress_ptr info) {
+  std::string& file = *OutputOf(info).file;
+  const std::size_t used = file.size();
+  file.resize(used * 2);
+  PointAt(info, used);
+  return TRUE;
+}
+
+void Finish(j_compress_ptr info) {
+  std::string& file = *OutputOf(info).file;
+  file.resize(file.size() - info->dest->free_in_buffer);
+}
+
+// No object with a destructor may be made here: a failure jumps out of the middle of it.
+bool Compress(const Image& picture, int quality, Output& output) {
   jpeg_compress_struct info;
-  info.err = jpeg_std_error(&errors.manager);
-  errors.manager.error_exit = ReturnToEncoder;
-  if (setjmp(errors.back) != 0) {
+  info.err = jpeg_std_error(&output.errors);
+  output.errors.error_exit = ReturnToEncoder;
+  info.client_data = &output;
+  if (setjmp(output.back) != 0) {
     jpeg_destroy_compress(&info);
-    std::free(errors.buffer);
-    return nullptr;
+    return false;
   }
   jpeg_create_compress(&info);
-  jpeg_mem_dest(&info, &errors.buffer, &size);
+  info.client_data = &output;
+  output.destination.init_destination = Start;
+  output.destination.empty_output_buffer = Grow;
+  output.destination.term_destination = Finish;
+  info.dest = &output.destination;
   info.image_width = static_cast<JDIMENSION>(picture.width);
   info.image_height = static_cast<JDIMENSION>(picture.height);
   info.input_components = 4;
@@ -60,25 +91,19 @@ unsigned char* Compress(const Image& picture, int quality, ErrorManager& errors,
   }
   jpeg_finish_compress(&info);
   jpeg_destroy_compress(&info);
-  return errors.buffer;
+  return true;
 }
 
 }  // namespace
 
-JpegFile EncodeJpeg(const Image& picture, int quality) {
+std::string EncodeJpeg(const Image& picture, int quality, std::string& file) {
   static_assert(sizeof(Colour) == 4 && std::endian::native == std::endian::little,
                 "a pixel is the bytes red, green, blue and one unused");
-  ErrorManager errors{};
-  unsigned long size = 0;
-  unsigned char* bytes = Compress(picture, quality, errors, size);
-  JpegFile file;
-  if (bytes == nullptr) {
-    file.error = text::Utf8ToCp932(errors.message);
-    return file;
-  }
-  file.bytes.assign(reinterpret_cast<const char*>(bytes), size);
-  std::free(bytes);
-  return file;
+  Output output{};
+  output.file = &file;
+  if (Compress(picture, quality, output)) return {};
+  file.clear();
+  return text::Utf8ToCp932(output.message);
 }
 
 }  // namespace wrenly::platform

@@ -16,23 +16,21 @@ unsigned Channel(unsigned long pixel, unsigned long mask) {
                                   static_cast<std::uint32_t>(mask));
 }
 
-void Convert(XImage* image, std::vector<platform::Colour>& pixels) {
-  pixels.resize(static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height));
+void Convert(XImage* image, platform::Colour* to, std::size_t stride) {
   const bool plain = image->bits_per_pixel == 32 && image->red_mask == 0xFF0000 &&
                      image->green_mask == 0xFF00 && image->blue_mask == 0xFF &&
                      image->byte_order == LSBFirst;
-  std::size_t i = 0;
-  for (int y = 0; y < image->height; ++y) {
+  for (int y = 0; y < image->height; ++y, to += stride) {
     const auto* row =
         reinterpret_cast<const std::uint32_t*>(image->data + y * image->bytes_per_line);
-    for (int x = 0; x < image->width; ++x, ++i) {
+    for (int x = 0; x < image->width; ++x) {
       if (plain) {  // 0x00RRGGBB to 0x00BBGGRR
         const std::uint32_t p = row[x];
-        pixels[i] = (p & 0xFF) << 16 | (p & 0xFF00) | (p >> 16 & 0xFF);
+        to[x] = (p & 0xFF) << 16 | (p & 0xFF00) | (p >> 16 & 0xFF);
       } else {
         const unsigned long p = XGetPixel(image, x, y);
-        pixels[i] = Channel(p, image->red_mask) | Channel(p, image->green_mask) << 8 |
-                    Channel(p, image->blue_mask) << 16;
+        to[x] = Channel(p, image->red_mask) | Channel(p, image->green_mask) << 8 |
+                Channel(p, image->blue_mask) << 16;
       }
     }
   }
@@ -50,18 +48,18 @@ ScreenCapture::ScreenCapture(X11Display& display) : display_(display) {}
 
 ScreenCapture::~ScreenCapture() { Detach(); }
 
-bool ScreenCapture::Capture(const platform::Rect& rect, std::vector<platform::Colour>& pixels) {
+bool ScreenCapture::Capture(const platform::Rect& rect, platform::Colour* to, std::size_t stride) {
   if (display_.lost() || rect.right <= rect.left || rect.bottom <= rect.top) return false;
   if (sharedWorks_ && display_.hasShm()) {
     if (XImage* image = ReadShared(rect)) {
-      Convert(image, pixels);
+      Convert(image, to, stride);
       FreeSharedImage(image);
       return true;
     }
   }
   XImage* image = Read(rect);
   if (image == nullptr) return false;
-  Convert(image, pixels);
+  Convert(image, to, stride);
   XDestroyImage(image);
   return true;
 }

@@ -5,8 +5,6 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XShm.h>
 
-#include <vector>
-
 #include "platform/geometry.h"
 #include "platform/screen.h"
 #include "platform/x11/x11_display.h"
@@ -20,9 +18,9 @@ class ScreenCapture {
   ScreenCapture(const ScreenCapture&) = delete;
   ScreenCapture& operator=(const ScreenCapture&) = delete;
 
-  // The pixels of a rectangle that lies inside the screen, row by row, as 0x00BBGGRR; false when
-  // the server cannot give them.
-  bool Capture(const platform::Rect& rect, std::vector<platform::Colour>& pixels);
+  // The pixels of a rectangle that lies inside the screen, as 0x00BBGGRR, each row of them at
+  // `stride` pixels after the one above it from `to` on; false when the server cannot give them.
+  bool Capture(const platform::Rect& rect, platform::Colour* to, std::size_t stride);
 
  private:
   XImage* Read(const platform::Rect& rect);

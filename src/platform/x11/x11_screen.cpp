@@ -25,26 +25,27 @@ platform::Colour X11Screen::Pixel(platform::Point p) {
   if (p.x < 0 || p.y < 0 || p.x >= size.width || p.y >= size.height) {
     return platform::kInvalidColour;
   }
-  if (!capture_.Capture({p.x, p.y, p.x + 1, p.y + 1}, pixels_)) return platform::kInvalidColour;
-  return pixels_[0];
+  platform::Colour colour = 0;
+  if (!capture_.Capture({p.x, p.y, p.x + 1, p.y + 1}, &colour, 1)) return platform::kInvalidColour;
+  return colour;
 }
 
-platform::Image X11Screen::Capture(const platform::Rect& rect) {
-  platform::Image image = platform::BlackImage(rect);
+void X11Screen::Capture(const platform::Rect& rect, platform::Image& into) {
+  platform::Reshape(into, rect);
   const platform::Size size = ScreenSize();
   const platform::Rect onScreen = platform::Intersection(rect, {0, 0, size.width, size.height});
-  if (onScreen.right <= onScreen.left || onScreen.bottom <= onScreen.top) return image;
-  if (!capture_.Capture(onScreen, pixels_)) return image;
-  const auto rowLength = static_cast<std::size_t>(onScreen.right - onScreen.left);
-  const auto imageWidth = static_cast<std::size_t>(image.width);
-  platform::Colour* to = image.pixels.data() +
-                         static_cast<std::size_t>(onScreen.top - rect.top) * imageWidth +
+  const bool whole = onScreen.left == rect.left && onScreen.top == rect.top &&
+                     onScreen.right == rect.right && onScreen.bottom == rect.bottom;
+  if (!whole) std::fill(into.pixels.begin(), into.pixels.end(), 0);
+  if (onScreen.right <= onScreen.left || onScreen.bottom <= onScreen.top) return;
+  // The copy goes straight into its place in the picture: no second full-screen buffer.
+  const auto width = static_cast<std::size_t>(into.width);
+  platform::Colour* to = into.pixels.data() +
+                         static_cast<std::size_t>(onScreen.top - rect.top) * width +
                          static_cast<std::size_t>(onScreen.left - rect.left);
-  for (const platform::Colour* from = pixels_.data(); from != pixels_.data() + pixels_.size();
-       from += rowLength, to += imageWidth) {
-    std::copy_n(from, rowLength, to);
+  if (!capture_.Capture(onScreen, to, width)) {
+    std::fill(into.pixels.begin(), into.pixels.end(), 0);  // the server gave nothing: black
   }
-  return image;
 }
 
 }  // namespace wrenly::x11

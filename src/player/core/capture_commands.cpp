@@ -38,21 +38,15 @@ void Save(Player& player, const platform::Rect& rect, const std::string& name, F
       width * height > platform::kMaxImagePixels) {
     ReportFatal(player.errors, text::Sjis("画像が大きすぎて保存できません : ") + name);
   }
-  const platform::Image picture = player.desktop.screen().Capture(rect);
-  std::string path;
-  std::string bytes;
+  player.desktop.screen().Capture(rect, player.capturePicture);
+  const std::string path = WithExtension(name, format == Format::Bitmap ? ".bmp" : ".jpg");
+  std::string error;
   if (format == Format::Bitmap) {
-    path = WithExtension(name, ".bmp");
-    bytes = image::WriteBitmap(picture);
+    image::WriteBitmap(player.capturePicture, player.captureFile);
   } else {
-    path = WithExtension(name, ".jpg");
-    platform::JpegFile jpeg = platform::EncodeJpeg(picture, JpegQuality(player));
-    if (!jpeg.error.empty()) {
-      ReportFatal(player.errors, path + text::Sjis(" を保存できません : ") + jpeg.error);
-    }
-    bytes = std::move(jpeg.bytes);
+    error = platform::EncodeJpeg(player.capturePicture, JpegQuality(player), player.captureFile);
   }
-  const std::string error = player.desktop.system().WriteFile(path, bytes);
+  if (error.empty()) error = player.desktop.system().WriteFile(path, player.captureFile);
   if (!error.empty()) ReportFatal(player.errors, path + text::Sjis(" を保存できません : ") + error);
 }
 

@@ -31,7 +31,11 @@ struct Player {
   platform::Desktop& desktop;
   PlayerErrorReport errors;
   expr::VariableTable variables;
-  expr::GraphSlots graphs;      // the pictures of OPENGRAPH, kept from one run to the next
+  expr::GraphSlots graphs;  // the pictures of OPENGRAPH, kept from one run to the next
+  // The capture commands' picture and file, kept from one capture to the next: a whole screen's
+  // worth of fresh memory costs more than the capture itself.
+  platform::Image capturePicture;
+  std::string captureFile;
   keys::KeyNameTable keyNames;  // upper-case names, from the desktop's keyboard layout
   expr::ExprEnvironment env;
   expr::Evaluator evaluator;
