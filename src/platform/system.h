@@ -64,8 +64,9 @@ class System {
   virtual Profiles& profiles() = 0;
   // The whole of a file, names in code page 932.
   virtual FileContents ReadFile(std::string_view path) = 0;
-  // Creates or replaces a whole file, so that the old contents or the new survive a crash, never
-  // a mixture. Empty when written; otherwise the system's reason, in code page 932.
+  // Creates or replaces a whole file, so that the old contents or the new survive a crash of the
+  // program, never a mixture. For files written often and large (screen captures): the data is
+  // not forced to the disk. Empty when written; otherwise the system's reason, in code page 932.
   virtual std::string WriteFile(std::string_view path, std::string_view bytes) = 0;
   // The folder of the running program, ending in the path separator.
   virtual std::string ProgramFolder() = 0;

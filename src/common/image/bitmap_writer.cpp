@@ -1,7 +1,10 @@
 // Writing 24-bit Windows bitmaps.
 #include "common/image/bitmap_writer.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace wrenly::image {
 
@@ -20,6 +23,32 @@ void Put16(char*& at, std::uint32_t value) {
 void Put32(char*& at, std::uint32_t value) {
   Put16(at, value & 0xFFFF);
   Put16(at, value >> 16);
+}
+
+// 0x00BBGGRR as the three bytes a bitmap stores: blue, green, red, that is 0x00RRGGBB read as a
+// little-endian number.
+std::uint32_t Stored(platform::Colour c) {
+  return (c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF);
+}
+
+// Four pixels at a time make twelve bytes, written as three 32-bit words.
+void WriteRow(const platform::Colour* from, std::size_t width, char* to) {
+  static_assert(std::endian::native == std::endian::little, "the words are stored as they lie");
+  std::size_t x = 0;
+  for (; x + 4 <= width; x += 4, to += 12) {
+    const std::uint32_t a = Stored(from[x]);
+    const std::uint32_t b = Stored(from[x + 1]);
+    const std::uint32_t c = Stored(from[x + 2]);
+    const std::uint32_t d = Stored(from[x + 3]);
+    const std::uint32_t words[3] = {a | b << 24, b >> 8 | c << 16, c >> 16 | d << 8};
+    std::memcpy(to, words, sizeof words);
+  }
+  for (; x < width; ++x, to += 3) {
+    const std::uint32_t v = Stored(from[x]);
+    to[0] = static_cast<char>(v & 0xFF);
+    to[1] = static_cast<char>(v >> 8 & 0xFF);
+    to[2] = static_cast<char>(v >> 16);
+  }
 }
 
 }  // namespace
@@ -49,15 +78,9 @@ void WriteBitmap(const platform::Image& picture, std::string& file) {
   Put32(at, 0);            // important colours: all
   if (width == 0) return;  // rows of no pixels, however many
   for (std::size_t y = 0; y < height; ++y) {
-    const platform::Colour* from = picture.pixels.data() + (height - 1 - y) * width;
-    auto* to = reinterpret_cast<unsigned char*>(file.data() + offset + y * stride);
-    for (std::size_t x = 0; x < width; ++x, to += 3) {
-      const platform::Colour c = from[x];  // 0x00BBGGRR; a bitmap stores blue, green, red
-      to[0] = static_cast<unsigned char>(c >> 16);
-      to[1] = static_cast<unsigned char>(c >> 8);
-      to[2] = static_cast<unsigned char>(c);
-    }
-    for (std::size_t pad = width * 3; pad < stride; ++pad) *to++ = 0;
+    WriteRow(picture.pixels.data() + (height - 1 - y) * width, width,
+             file.data() + offset + y * stride);
+    std::fill_n(file.data() + offset + y * stride + width * 3, stride - width * 3, '\0');
   }
 }
 

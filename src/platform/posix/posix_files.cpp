@@ -115,10 +115,10 @@ void SyncFolderOf(const std::string& path) {
   if (fd.get() >= 0) ::fsync(fd.get());
 }
 
-bool WriteTemporary(int fd, const std::string& target, std::string_view bytes) {
+bool WriteTemporary(int fd, const std::string& target, std::string_view bytes, bool sync) {
   struct stat old {};
   if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
-  return WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  return WriteAll(fd, bytes) && (!sync || ::fsync(fd) == 0);
 }
 
 }  // namespace
@@ -149,7 +149,7 @@ FileContents ReadWholeFile(const std::string& path) {
   return contents;
 }
 
-bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, int* error) {
+bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, int* error, bool sync) {
   const auto failed = [error](const std::string& temporary) {
     if (error != nullptr) *error = errno;
     if (!temporary.empty()) ::unlink(temporary.c_str());
@@ -159,11 +159,11 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, int*
   std::string temporary;
   FileDescriptor fd(CreateTemporaryBeside(target, temporary));
   if (fd.get() < 0) return failed({});
-  if (!WriteTemporary(fd.get(), target, bytes) || !fd.Close() ||
+  if (!WriteTemporary(fd.get(), target, bytes, sync) || !fd.Close() ||
       ::rename(temporary.c_str(), target.c_str()) != 0) {
     return failed(temporary);
   }
-  SyncFolderOf(target);
+  if (sync) SyncFolderOf(target);
   return true;
 }
 

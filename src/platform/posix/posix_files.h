@@ -19,8 +19,11 @@ FileContents ReadWholeFile(const std::string& path);
 // Writes `bytes` to a new file beside `path`, forces it to disk and renames it over `path`, so
 // that the old or the new contents survive a crash, never a mixture. A replaced file keeps its
 // permissions; a symbolic link stays a link and its target is replaced. False when any step fails,
-// with the errno of that step in `error` when it is given.
-bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, int* error = nullptr);
+// with the errno of that step in `error` when it is given. Without `sync` the data is not forced
+// to the disk, which costs far more than the writing: a crash of the program still leaves the old
+// or the new contents, a crash of the whole system may not.
+bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, int* error = nullptr,
+                           bool sync = true);
 
 bool IsRegularFile(const std::string& path);
 

@@ -37,7 +37,7 @@ FileContents PosixSystem::ReadFile(std::string_view path) { return ReadWholeFile
 
 std::string PosixSystem::WriteFile(std::string_view path, std::string_view bytes) {
   int error = 0;
-  if (ReplaceFileAtomically(PathOf(path), bytes, &error)) return {};
+  if (ReplaceFileAtomically(PathOf(path), bytes, &error, false)) return {};
   return SystemErrorText(error);
 }
 

@@ -16,22 +16,29 @@ unsigned Channel(unsigned long pixel, unsigned long mask) {
                                   static_cast<std::uint32_t>(mask));
 }
 
+// 0x00RRGGBB to 0x00BBGGRR, a row at a time in a loop the compiler turns into vector code.
+void ConvertPlainRow(const std::uint32_t* from, platform::Colour* to, int width) {
+  for (int x = 0; x < width; ++x) {
+    const std::uint32_t p = from[x];
+    to[x] = (p & 0xFF) << 16 | (p & 0xFF00) | (p >> 16 & 0xFF);
+  }
+}
+
 void Convert(XImage* image, platform::Colour* to, std::size_t stride) {
   const bool plain = image->bits_per_pixel == 32 && image->red_mask == 0xFF0000 &&
                      image->green_mask == 0xFF00 && image->blue_mask == 0xFF &&
                      image->byte_order == LSBFirst;
   for (int y = 0; y < image->height; ++y, to += stride) {
-    const auto* row =
-        reinterpret_cast<const std::uint32_t*>(image->data + y * image->bytes_per_line);
+    if (plain) {
+      ConvertPlainRow(
+          reinterpret_cast<const std::uint32_t*>(image->data + y * image->bytes_per_line), to,
+          image->width);
+      continue;
+    }
     for (int x = 0; x < image->width; ++x) {
-      if (plain) {  // 0x00RRGGBB to 0x00BBGGRR
-        const std::uint32_t p = row[x];
-        to[x] = (p & 0xFF) << 16 | (p & 0xFF00) | (p >> 16 & 0xFF);
-      } else {
-        const unsigned long p = XGetPixel(image, x, y);
-        to[x] = Channel(p, image->red_mask) | Channel(p, image->green_mask) << 8 |
-                Channel(p, image->blue_mask) << 16;
-      }
+      const unsigned long p = XGetPixel(image, x, y);
+      to[x] = Channel(p, image->red_mask) | Channel(p, image->green_mask) << 8 |
+              Channel(p, image->blue_mask) << 16;
     }
   }
 }
