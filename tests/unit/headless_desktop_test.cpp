@@ -19,6 +19,7 @@
 #include "platform/headless/headless_dialogs.h"
 #include "platform/headless/terminal_dialog.h"
 #include "platform/headless/trace.h"
+#include "temp_folder.h"
 #include "test_desktop.h"
 
 namespace wrenly::headless {
@@ -147,9 +148,10 @@ TEST(TraceText, EscapesWhatWouldBreakTheLineAndKeepsCharactersWhole) {
 }
 
 TEST(TraceFile, HoldsEveryLineAsSoonAsItIsWritten) {
-  const auto path = std::filesystem::temp_directory_path() / "wrenly_headless_trace_test.txt";
+  const test::TempFolder folder;  // goes last, once the trace and the reader have closed the file
+  const std::string path = folder.Path("trace.txt");
   HeadlessConfig config;
-  config.trace.file = path.string();
+  config.trace.file = path;
   config.trace.encoding = TraceEncoding::Cp932;
   std::string error;
   auto desktop = HeadlessDesktop::Create(std::move(config), test::TestSystem(), error);
@@ -160,8 +162,6 @@ TEST(TraceFile, HoldsEveryLineAsSoonAsItIsWritten) {
   std::stringstream contents;
   contents << file.rdbuf();
   EXPECT_EQ(contents.str(), "block on\nsleep 5\n");
-  desktop.reset();
-  std::filesystem::remove(path);
 }
 
 TEST(TraceFile, ThatCannotBeCreatedIsReportedByName) {

@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/text/encoding.h"
-#include "platform/posix/posix_system.h"
+#include "platform/native_system.h"
 #include "temp_folder.h"
 #include "test_error_report.h"
 
@@ -44,7 +45,8 @@ class OptionsTest : public ::testing::Test {
   }
 
   TempFolder folder;
-  platform::posix::PosixSystem system;
+  const std::unique_ptr<platform::System> os = platform::MakeNativeSystem();
+  platform::System& system = *os;
   RecordingErrorReport errors;
   RecordingDialogs dialogs;
 };
@@ -210,7 +212,8 @@ TEST_F(OptionsTest, NegativeStepOffsetsCountFromTheFarEdge) {
 }
 
 TEST(ShippedOptionsTest, TheDefaultFilesBesideTheProgramGiveEveryDefault) {
-  platform::posix::PosixSystem system;
+  const std::unique_ptr<platform::System> os = platform::MakeNativeSystem();
+  platform::System& system = *os;
   RecordingErrorReport errors;
   RecordingDialogs dialogs;
   const std::string folder = system.ProgramFolder();
@@ -221,8 +224,8 @@ TEST(ShippedOptionsTest, TheDefaultFilesBesideTheProgramGiveEveryDefault) {
 }
 
 TEST(ShippedOptionsTest, TheDefaultWrenlyIniNamesEveryKey) {
-  platform::posix::PosixSystem system;
-  const std::string path = system.ProgramFolder() + "Wrenly.INI";
+  const std::unique_ptr<platform::System> system = platform::MakeNativeSystem();
+  const std::string path = system->ProgramFolder() + "Wrenly.INI";
   const char* keys[] = {"about",          "nearMouseCursor", "top",           "left",
                         "top_max",        "top_min",         "left_max",      "left_min",
                         "sendinput",      "editor",          "menuwait",      "autodelay",
@@ -231,7 +234,7 @@ TEST(ShippedOptionsTest, TheDefaultWrenlyIniNamesEveryKey) {
                         "autopaste",      "func_error",      "var_error",     "step_width",
                         "step_height",    "step_top",        "step_left"};
   for (const char* key : keys) {
-    EXPECT_TRUE(system.profiles().Read(path, "Options", key).has_value()) << key;
+    EXPECT_TRUE(system->profiles().Read(path, "Options", key).has_value()) << key;
   }
 }
 

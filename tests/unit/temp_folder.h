@@ -1,10 +1,11 @@
 // A fresh folder for one test, removed with everything in it when the test ends.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -12,9 +13,19 @@ namespace wrenly::test {
 
 class TempFolder {
  public:
+  // A random name, taken only when no folder has it yet, so that tests running at the same
+  // time never share one.
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "wrenly-test-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
+    std::random_device random;
+    const std::filesystem::path temp = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const std::filesystem::path candidate = temp / ("wrenly-test-" + std::to_string(random()));
+      if (std::filesystem::create_directory(candidate)) {
+        path_ = candidate.string();
+        return;
+      }
+    }
+    throw std::runtime_error("no fresh test folder in " + temp.string());
   }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
@@ -23,8 +34,10 @@ class TempFolder {
     std::filesystem::remove_all(path_, ignored);
   }
 
-  // The folder ending in "/", as the program folder does.
-  std::string Folder() const { return path_ + "/"; }
+  // The folder ending in the system's separator, as the program folder does.
+  std::string Folder() const {
+    return path_ + static_cast<char>(std::filesystem::path::preferred_separator);
+  }
   std::string Path(std::string_view name) const { return Folder() + std::string(name); }
 
   void Write(std::string_view name, std::string_view bytes) const {

@@ -8,30 +8,28 @@
 
 namespace wrenly::platform::win32 {
 
-namespace {
-
-constexpr unsigned kShiftJis = 932;
-
-}  // namespace
-
-std::wstring WideFromSjis(std::string_view sjis) {
-  const std::string_view visible = text::Visible(sjis);
+std::wstring WideFromBytes(std::string_view bytes, unsigned codePage) {
+  const std::string_view visible = text::Visible(bytes);
   if (visible.empty()) return {};
-  const int bytes = static_cast<int>(visible.size());
-  const int length = MultiByteToWideChar(kShiftJis, 0, visible.data(), bytes, nullptr, 0);
+  const int count = static_cast<int>(visible.size());
+  const int length = MultiByteToWideChar(codePage, 0, visible.data(), count, nullptr, 0);
   std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(kShiftJis, 0, visible.data(), bytes, wide.data(), length);
+  MultiByteToWideChar(codePage, 0, visible.data(), count, wide.data(), length);
   return wide;
 }
 
-std::string SjisFromWide(std::wstring_view wide) {
+std::string BytesFromWide(std::wstring_view wide, unsigned codePage) {
   if (wide.empty()) return {};
   const int units = static_cast<int>(wide.size());
   const int length =
-      WideCharToMultiByte(kShiftJis, 0, wide.data(), units, nullptr, 0, nullptr, nullptr);
-  std::string sjis(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(kShiftJis, 0, wide.data(), units, sjis.data(), length, nullptr, nullptr);
-  return sjis;
+      WideCharToMultiByte(codePage, 0, wide.data(), units, nullptr, 0, nullptr, nullptr);
+  std::string bytes(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(codePage, 0, wide.data(), units, bytes.data(), length, nullptr, nullptr);
+  return bytes;
 }
+
+std::wstring WideFromSjis(std::string_view sjis) { return WideFromBytes(sjis, kShiftJis); }
+
+std::string SjisFromWide(std::wstring_view wide) { return BytesFromWide(wide, kShiftJis); }
 
 }  // namespace wrenly::platform::win32

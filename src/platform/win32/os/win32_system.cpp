@@ -1,48 +1,70 @@
-// SKELETON: the Win32 OS layer is being written; these answers only let the build link.
+// The system services on Windows, each delegated to the file of its concern.
 #include "platform/win32/os/win32_system.h"
 
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
+#include <cstdio>
+
 #include "platform/native_system.h"
+#include "platform/win32/os/console_stops.h"
+#include "platform/win32/os/date_locale_win32.h"
+#include "platform/win32/os/instance_lock_win32.h"
+#include "platform/win32/os/local_time.h"
 #include "platform/win32/os/wide_text.h"
+#include "platform/win32/os/win32_files.h"
 
 namespace wrenly::platform::win32 {
 
 namespace {
 
-class NoProfiles : public Profiles {
- public:
-  std::optional<std::string> Read(std::string_view, std::string_view, std::string_view) override {
-    return std::nullopt;
-  }
-  bool Write(std::string_view, std::string_view, std::string_view, std::string_view) override {
-    return false;
-  }
-};
-
-NoProfiles noProfiles;
-StopRequest stop;
+bool IsConsole(DWORD stream) {
+  DWORD mode = 0;
+  return GetConsoleMode(GetStdHandle(stream), &mode) != FALSE;
+}
 
 }  // namespace
 
-Profiles& Win32System::profiles() { return noProfiles; }
-FileContents Win32System::ReadFile(std::string_view) { return {}; }
-std::string Win32System::WriteFile(std::string_view, std::string_view) { return "not written"; }
-std::string Win32System::ProgramFolder() { return ".\\"; }
-bool Win32System::FileExists(std::string_view) { return false; }
-DateLocale Win32System::UserDateLocale() { return {}; }
-void Win32System::CatchStopRequests() {}
-const StopRequest& Win32System::stopRequest() { return stop; }
-LocalDateTime Win32System::LocalNow() { return {}; }
-bool Win32System::TerminalAttended() { return false; }
-bool Win32System::LockHeld(std::string_view) { return false; }
-std::unique_ptr<InstanceLock> Win32System::TakeLock(std::string_view) { return nullptr; }
+FileContents Win32System::ReadFile(std::string_view path) { return ReadWholeFile(path); }
+
+std::string Win32System::WriteFile(std::string_view path, std::string_view bytes) {
+  return ReplaceWholeFile(path, bytes);
+}
+
+std::string Win32System::ProgramFolder() { return ExecutableFolder(); }
+
+bool Win32System::FileExists(std::string_view path) { return IsRegularFile(path); }
+
+DateLocale Win32System::UserDateLocale() { return ReadDateLocale(LOCALE_NAME_USER_DEFAULT); }
+
+void Win32System::CatchStopRequests() { CatchConsoleStops(); }
+
+const StopRequest& Win32System::stopRequest() { return ConsoleStopRequest(); }
+
+LocalDateTime Win32System::LocalNow() { return win32::LocalNow(); }
+
+bool Win32System::TerminalAttended() {
+  return IsConsole(STD_INPUT_HANDLE) && IsConsole(STD_ERROR_HANDLE);
+}
+
+bool Win32System::LockHeld(std::string_view name) { return MutexHeld(name); }
+
+std::unique_ptr<InstanceLock> Win32System::TakeLock(std::string_view name) {
+  return TakeMutex(name);
+}
 
 }  // namespace wrenly::platform::win32
 
 namespace wrenly::platform {
 
-std::unique_ptr<System> MakeNativeSystem() { return std::make_unique<win32::Win32System>(); }
+// The C runtime would write every "\n" of the trace and the notices as "\r\n"; in binary mode
+// standard output and error carry the same bytes as on Linux, which the macro tests compare.
+std::unique_ptr<System> MakeNativeSystem() {
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+  return std::make_unique<win32::Win32System>();
+}
 
 // The arguments as the user typed them, split by the system's rules, whatever the system's code
 // page.

@@ -1,25 +1,37 @@
-// The operating-system layer on Windows.
+// The operating-system layer on Windows: INI profiles, whole files, the program folder, the
+// instance lock, console stop events, local time, the date locale and the terminal.
 #pragma once
 
 #include "platform/system.h"
+#include "platform/win32/os/win32_profiles.h"
 
 namespace wrenly::platform::win32 {
 
+// Paths are code page 932 with "\" as the separator, handed to the W functions as the
+// characters they are, so a Shift-JIS name means the same file whatever the system's code page.
 class Win32System : public System {
  public:
-  Profiles& profiles() override;
+  Profiles& profiles() override { return profiles_; }
   FileContents ReadFile(std::string_view path) override;
   std::string WriteFile(std::string_view path, std::string_view bytes) override;
+  // The folder of the program's file, ending in "\".
   std::string ProgramFolder() override;
+  // True for a file, false for folders and missing names.
   bool FileExists(std::string_view path) override;
+  // The user's locale.
   DateLocale UserDateLocale() override;
   void CatchStopRequests() override;
   const StopRequest& stopRequest() override;
   LocalDateTime LocalNow() override;
+  // Standard input and standard error both consoles.
   bool TerminalAttended() override;
+  // Windows file systems match names without regard to letter case.
   bool PathsIgnoreCase() override { return true; }
   bool LockHeld(std::string_view name) override;
   std::unique_ptr<InstanceLock> TakeLock(std::string_view name) override;
+
+ private:
+  Win32Profiles profiles_;
 };
 
 }  // namespace wrenly::platform::win32

@@ -1,0 +1,50 @@
+// The console control handler: one request, recorded on the system's handler thread, read by
+// the main loop.
+#include "platform/win32/os/console_stops.h"
+
+#include <windows.h>
+
+namespace wrenly::platform::win32 {
+
+namespace {
+
+StopRequest consoleStopRequest;
+
+BOOL WINAPI RecordConsoleEvent(DWORD event) {
+  const int exitCode = ExitCodeOfConsoleEvent(event);
+  if (exitCode == 0) return FALSE;
+  const bool interrupt = event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT;
+  if (interrupt) {
+    if (consoleStopRequest.ExitCode() != 0) return FALSE;
+    consoleStopRequest.Request(exitCode);
+    return TRUE;
+  }
+  consoleStopRequest.Request(exitCode);
+  // The system ends the process once this returns: the main thread's orderly end comes first,
+  // and the process's end then ends this thread too. The system's own time limit bounds it.
+  Sleep(INFINITE);
+  return TRUE;
+}
+
+}  // namespace
+
+StopRequest& ConsoleStopRequest() { return consoleStopRequest; }
+
+int ExitCodeOfConsoleEvent(unsigned long event) {
+  switch (event) {
+    case CTRL_C_EVENT:
+    case CTRL_BREAK_EVENT:
+      return 130;
+    case CTRL_CLOSE_EVENT:
+      return 129;
+    case CTRL_LOGOFF_EVENT:
+    case CTRL_SHUTDOWN_EVENT:
+      return 143;
+    default:
+      return 0;
+  }
+}
+
+void CatchConsoleStops() { SetConsoleCtrlHandler(RecordConsoleEvent, TRUE); }
+
+}  // namespace wrenly::platform::win32

@@ -1,0 +1,26 @@
+// A second Windows process for the tests of the OS layer: what it sees of the instance lock, and
+// where it finds its own folder.
+//   wrenly_os_probe lock-held NAME     exit code 1 when the lock is held, 0 when not
+//   wrenly_os_probe take-lock NAME     takes the lock and ends holding it: 0 when it was taken
+//   wrenly_os_probe program-folder OUT writes the program folder's bytes to the file OUT
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/native_system.h"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args = wrenly::platform::ProgramArguments(argc, argv);
+  if (args.size() != 2) return 2;
+  const auto system = wrenly::platform::MakeNativeSystem();
+  if (args[0] == "lock-held") return system->LockHeld(args[1]) ? 1 : 0;
+  if (args[0] == "take-lock") {
+    // Never released by the program: only the process's end frees it.
+    return system->TakeLock(args[1]).release() != nullptr ? 0 : 1;
+  }
+  if (args[0] == "program-folder") {
+    std::ofstream(args[1], std::ios::binary) << system->ProgramFolder();
+    return 0;
+  }
+  return 2;
+}
