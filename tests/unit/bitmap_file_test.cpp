@@ -2,6 +2,7 @@
 // it refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -204,7 +205,14 @@ std::string WithSize(std::string file, std::int32_t width, std::int32_t height) 
   std::string w, h;
   Put32(w, static_cast<std::uint32_t>(width));
   Put32(h, static_cast<std::uint32_t>(height));
-  return file.replace(18, 4, w).replace(22, 4, h);
+  std::copy(w.begin(), w.end(), file.begin() + 18);
+  std::copy(h.begin(), h.end(), file.begin() + 22);
+  return file;
+}
+
+std::string WithHeaderBytes(std::string file, char bytes) {
+  file[14] = bytes;
+  return file;
 }
 
 struct HostileCase {
@@ -225,7 +233,7 @@ TEST(BitmapReader, RefusesWhatItCannotReadWithoutTakingMemoryForIt) {
       {"a text", "hello, world\r\n", "ビットマップファイルではありません"},
       {"the file header alone", small.substr(0, 14), "ビットマップファイルではありません"},
       {"a cut header", small.substr(0, 40), "ファイルが途中で切れています"},
-      {"an unknown header", std::string(small).replace(14, 1, "\x0D"),
+      {"an unknown header", WithHeaderBytes(small, 13),
        "この形式のビットマップは読めません（13 バイトのヘッダー）"},
       {"100000 x 100000", WithSize(small, 100000, 100000), "画像が大きすぎます（100000×100000）"},
       {"rows past the end", WithSize(small, 2, 3), "ヘッダーの示す画素がファイルに収まりません"},
