@@ -44,12 +44,13 @@ struct Image {
   }
 };
 
-// Gives `image` the size of the rectangle, none when the rectangle is empty or inverted. Its
-// buffer is kept and only grown: the pixels are then whatever it held, for the caller to write.
+// Gives `image` the size of the rectangle, none when the rectangle is empty or inverted; the
+// rectangle holds at most kMaxImagePixels, as its caller has made sure. The buffer is kept and
+// only grown: the pixels are then whatever it held, for the caller to write.
 inline void Reshape(Image& image, const Rect& rect) {
   const bool empty = rect.right <= rect.left || rect.bottom <= rect.top;
-  image.width = empty ? 0 : rect.right - rect.left;
-  image.height = empty ? 0 : rect.bottom - rect.top;
+  image.width = empty ? 0 : static_cast<int>(std::int64_t{rect.right} - rect.left);
+  image.height = empty ? 0 : static_cast<int>(std::int64_t{rect.bottom} - rect.top);
   image.pixels.resize(static_cast<std::size_t>(image.width) *
                       static_cast<std::size_t>(image.height));
 }

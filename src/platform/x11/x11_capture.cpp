@@ -6,9 +6,14 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <algorithm>
+
 namespace wrenly::x11 {
 
 namespace {
+
+// The largest shared segment: a band of about a million bytes of rows.
+constexpr std::size_t kBandBytes = std::size_t{1} << 20;
 
 // A visual's pixels and masks fit in 32 bits, whatever the type Xlib gives them.
 unsigned Channel(unsigned long pixel, unsigned long mask) {
@@ -57,17 +62,26 @@ ScreenCapture::~ScreenCapture() { Detach(); }
 
 bool ScreenCapture::Capture(const platform::Rect& rect, platform::Colour* to, std::size_t stride) {
   if (display_.lost() || rect.right <= rect.left || rect.bottom <= rect.top) return false;
-  if (sharedWorks_ && display_.hasShm()) {
-    if (XImage* image = ReadShared(rect)) {
-      Convert(image, to, stride);
-      FreeSharedImage(image);
-      return true;
-    }
-  }
+  if (sharedWorks_ && display_.hasShm() && CaptureShared(rect, to, stride)) return true;
   XImage* image = Read(rect);
   if (image == nullptr) return false;
   Convert(image, to, stride);
   XDestroyImage(image);
+  return true;
+}
+
+// A band of rows at a time: a segment the size of the whole screen would be that much fresh memory,
+// every page of which the server faults in the first time it writes there.
+bool ScreenCapture::CaptureShared(const platform::Rect& rect, platform::Colour* to,
+                                  std::size_t stride) {
+  const auto width = static_cast<std::size_t>(rect.right - rect.left);
+  const int rows = static_cast<int>(std::max<std::size_t>(1, kBandBytes / (width * 4)));
+  for (int top = rect.top; top < rect.bottom; top += rows) {
+    XImage* image = ReadShared({rect.left, top, rect.right, std::min(top + rows, rect.bottom)});
+    if (image == nullptr) return false;
+    Convert(image, to + static_cast<std::size_t>(top - rect.top) * stride, stride);
+    FreeSharedImage(image);
+  }
   return true;
 }
 

@@ -1,5 +1,5 @@
 // Copying pixels of the screen: through a shared-memory segment that is kept and reused where the
-// server offers MIT-SHM, else through the X connection.
+// server offers MIT-SHM, a band of rows at a time, else through the X connection.
 #pragma once
 
 #include <X11/Xlib.h>
@@ -23,6 +23,7 @@ class ScreenCapture {
   bool Capture(const platform::Rect& rect, platform::Colour* to, std::size_t stride);
 
  private:
+  bool CaptureShared(const platform::Rect& rect, platform::Colour* to, std::size_t stride);
   XImage* Read(const platform::Rect& rect);
   XImage* ReadShared(const platform::Rect& rect);
   bool Attach(std::size_t bytes);
