@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "platform/dialog_rules/answers.h"
 #include "platform/dialog_rules/box_lines.h"
 
 namespace wrenly::dialog_rules {
@@ -18,6 +19,13 @@ Notices NoticesOnStandardError() {
 
 std::string PlayerNotice(std::string_view cp932) {
   return "wrenly: " + TerminalLines(cp932) + "\n";
+}
+
+std::string UnshownBoxNotice(std::string_view why, std::string_view text, std::string_view caption,
+                             int answer) {
+  return "wrenly: no message box can be shown (" + std::string(why) + "); the box\n  [" +
+         TerminalLines(caption) + "] " + TerminalLines(text) + "\n  is answered " +
+         std::string(AnswerName(answer)) + "\n";
 }
 
 }  // namespace wrenly::dialog_rules

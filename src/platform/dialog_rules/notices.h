@@ -17,4 +17,9 @@ Notices NoticesOnStandardError();
 // in UTF-8, control bytes escaped, with its line end.
 std::string PlayerNotice(std::string_view cp932);
 
+// The notice of a box that no one could see (`why`, in UTF-8) and of the answer it was given in
+// place of one: the answer Enter would have picked (dialog_rules::EnterAnswer).
+std::string UnshownBoxNotice(std::string_view why, std::string_view text, std::string_view caption,
+                             int answer);
+
 }  // namespace wrenly::dialog_rules

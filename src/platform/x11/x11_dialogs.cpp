@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/dialog_rules/answers.h"
-#include "platform/dialog_rules/box_lines.h"
 #include "platform/dialog_rules/notices.h"
 
 namespace wrenly::x11 {
@@ -38,9 +37,7 @@ void X11Dialogs::Notify(std::string_view text) { notices_(dialog_rules::PlayerNo
 int X11Dialogs::Unshown(std::string_view text, std::string_view caption, unsigned flags,
                         const std::string& why) {
   const int answer = dialog_rules::EnterAnswer(flags);
-  notices_("wrenly: no message box can be shown (" + why + "); the box\n  [" +
-           dialog_rules::TerminalLines(caption) + "] " + dialog_rules::TerminalLines(text) +
-           "\n  is answered " + std::string(dialog_rules::AnswerName(answer)) + "\n");
+  notices_(dialog_rules::UnshownBoxNotice(why, text, caption, answer));
   return answer;
 }
 

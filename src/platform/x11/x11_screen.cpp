@@ -3,7 +3,6 @@
 
 #include <sys/mman.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -56,21 +55,11 @@ void X11Screen::Capture(const platform::Rect& rect, platform::Image& into) {
     PreferHugePages(into.pixels, static_cast<std::size_t>(rect.right - rect.left) *
                                      static_cast<std::size_t>(rect.bottom - rect.top));
   }
-  platform::Reshape(into, rect);
-  const platform::Size size = ScreenSize();
-  const platform::Rect onScreen = platform::Intersection(rect, {0, 0, size.width, size.height});
-  const bool whole = onScreen.left == rect.left && onScreen.top == rect.top &&
-                     onScreen.right == rect.right && onScreen.bottom == rect.bottom;
-  if (!whole) std::fill(into.pixels.begin(), into.pixels.end(), 0);
-  if (onScreen.right <= onScreen.left || onScreen.bottom <= onScreen.top) return;
-  // The copy goes straight into its place in the picture: no second full-screen buffer.
-  const auto width = static_cast<std::size_t>(into.width);
-  platform::Colour* to = into.pixels.data() +
-                         static_cast<std::size_t>(onScreen.top - rect.top) * width +
-                         static_cast<std::size_t>(onScreen.left - rect.left);
-  if (!capture_.Capture(onScreen, to, width)) {
-    std::fill(into.pixels.begin(), into.pixels.end(), 0);  // the server gave nothing: black
-  }
+  platform::CaptureClipped(
+      rect, ScreenSize(), into,
+      [this](const platform::Rect& onScreen, platform::Colour* to, std::size_t stride) {
+        return capture_.Capture(onScreen, to, stride);
+      });
 }
 
 }  // namespace wrenly::x11

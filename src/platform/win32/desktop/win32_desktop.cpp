@@ -1,11 +1,25 @@
-// SKELETON: the Win32 desktop is being written; until then every run is simulated.
+// Opening the Windows desktop.
+#include "platform/win32/desktop/win32_desktop.h"
+
+#include "platform/dialog_rules/notices.h"
 #include "platform/native_desktop.h"
+
+namespace wrenly::platform::win32 {
+
+Win32Desktop::Win32Desktop(System& system)
+    : system_(system),
+      clock_(system_),
+      session_(system_.stopRequest()),
+      dialogs_(session_, dialog_rules::NoticesOnStandardError()),
+      windows_(clock_) {}
+
+}  // namespace wrenly::platform::win32
 
 namespace wrenly::platform {
 
-std::unique_ptr<Desktop> OpenNativeDesktop(System&, NoNativeDesktop& absence) {
-  absence.why = "the Win32 desktop is not built yet";
-  return nullptr;
+// A Windows session always has its desktop.
+std::unique_ptr<Desktop> OpenNativeDesktop(System& system, NoNativeDesktop&) {
+  return std::make_unique<win32::Win32Desktop>(system);
 }
 
 }  // namespace wrenly::platform

@@ -1,0 +1,100 @@
+// Windows through user32, titles in UTF-16 converted to code page 932.
+#include "platform/win32/desktop/win32_windows.h"
+
+#include <windows.h>
+
+#include "platform/win32/os/wide_text.h"
+
+namespace wrenly::platform::win32 {
+
+namespace {
+
+// Where a window manager has the last word on the focus, as under Wine on X, the foreground
+// follows an activation a moment later, and may pass through none on the way; a window that is
+// not in front after this long is taken as refused.
+constexpr std::uint32_t kActivationWaitMs = 1000;
+constexpr std::uint32_t kActivationPollMs = 5;
+
+HWND HandleOf(WindowId window) { return reinterpret_cast<HWND>(window); }
+WindowId IdOf(HWND window) { return reinterpret_cast<WindowId>(window); }
+
+void BringToFront(HWND window) {
+  BringWindowToTop(window);
+  SetForegroundWindow(window);
+}
+
+// The system lets a thread whose input is attached to that of the foreground window's thread
+// take the foreground, as the user's own input would.
+void BringToFrontAttached(HWND window) {
+  const DWORD self = GetCurrentThreadId();
+  const DWORD front = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
+  if (front == self || front == 0) {
+    BringToFront(window);
+    return;
+  }
+  if (!AttachThreadInput(self, front, TRUE)) return;
+  BringToFront(window);
+  AttachThreadInput(self, front, FALSE);
+}
+
+// With the foreground lock's time-out at 0 the system hands over the foreground at once. The
+// setting is the whole session's: it is changed only when it could be read, so that it can be
+// put back, and it is neither saved nor announced, as no program acts on it.
+void BringToFrontUnlocked(HWND window) {
+  DWORD saved = 0;
+  if (!SystemParametersInfoW(SPI_GETFOREGROUNDLOCKTIMEOUT, 0, &saved, 0)) return;
+  SystemParametersInfoW(SPI_SETFOREGROUNDLOCKTIMEOUT, 0, nullptr, 0);
+  BringToFront(window);
+  SystemParametersInfoW(SPI_SETFOREGROUNDLOCKTIMEOUT, 0,
+                        reinterpret_cast<void*>(static_cast<std::uintptr_t>(saved)), 0);
+}
+
+}  // namespace
+
+WindowId Win32Windows::Foreground() { return IdOf(GetForegroundWindow()); }
+
+std::string Win32Windows::Title(WindowId window) {
+  const HWND handle = HandleOf(window);
+  const int length = GetWindowTextLengthW(handle);
+  if (length <= 0) return {};
+  std::wstring title(static_cast<std::size_t>(length) + 1, L'\0');
+  const int copied = GetWindowTextW(handle, title.data(), length + 1);
+  title.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+  return SjisFromWide(title);
+}
+
+WindowId Win32Windows::FindByTitle(std::string_view title) {
+  return IdOf(FindWindowW(nullptr, WideFromSjis(title).c_str()));
+}
+
+std::optional<Rect> Win32Windows::WindowRect(WindowId window) {
+  RECT rect{};
+  if (!GetWindowRect(HandleOf(window), &rect)) return std::nullopt;
+  return Rect{rect.left, rect.top, rect.right, rect.bottom};
+}
+
+bool Win32Windows::Activate(WindowId id) {
+  const HWND window = HandleOf(id);
+  if (!IsWindow(window)) return false;
+  if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
+  if (GetForegroundWindow() == window) return true;
+  BringToFrontAttached(window);
+  if (GetForegroundWindow() != window) BringToFrontUnlocked(window);
+  return WaitUntilForeground(window);
+}
+
+bool Win32Windows::WaitUntilForeground(HWND window) {
+  for (std::uint32_t waited = 0;; waited += kActivationPollMs) {
+    if (GetForegroundWindow() == window) return true;
+    if (waited >= kActivationWaitMs || !IsWindow(window)) return false;
+    clock_.Sleep(kActivationPollMs);
+  }
+}
+
+WindowId Win32Windows::WindowAt(Point p) {
+  const HWND child = WindowFromPoint(POINT{p.x, p.y});
+  if (child == nullptr || child == GetDesktopWindow()) return kNoWindow;
+  return IdOf(GetAncestor(child, GA_ROOT));
+}
+
+}  // namespace wrenly::platform::win32

@@ -1,0 +1,55 @@
+// Looks at the Wine session from another process, for the end-to-end tests of the Windows build.
+//
+// wine_probe keys VK...     one line per virtual-key code: "<vk> down" or "<vk> up", as the
+//                           asynchronous key state has it now
+// wine_probe box CAPTION    the texts of the top-level window of that exact caption, one line
+//                           per child window: "<class> <text>" in UTF-8; exit code 1 if none
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+std::string Utf8(const std::wstring& wide) {
+  const int length = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                         nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), length,
+                      nullptr, nullptr);
+  return utf8;
+}
+
+BOOL CALLBACK PrintChild(HWND child, LPARAM) {
+  wchar_t type[64] = {};
+  GetClassNameW(child, type, 64);
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(child)) + 1, L'\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(child, text.data(), static_cast<int>(text.size()))));
+  std::printf("%s %s\n", Utf8(type).c_str(), Utf8(text).c_str());
+  return TRUE;
+}
+
+}  // namespace
+
+int main() {
+  int count = 0;
+  wchar_t** args = CommandLineToArgvW(GetCommandLineW(), &count);
+  const std::wstring command = count > 1 ? args[1] : L"";
+  if (command == L"keys") {
+    for (int i = 2; i < count; ++i) {
+      const int vk = static_cast<int>(std::wcstol(args[i], nullptr, 0));
+      std::printf("%d %s\n", vk, (GetAsyncKeyState(vk) & 0x8000) != 0 ? "down" : "up");
+    }
+    return 0;
+  }
+  if (command == L"box" && count == 3) {
+    const HWND box = FindWindowW(nullptr, args[2]);
+    if (box == nullptr) return 1;
+    EnumChildWindows(box, PrintChild, 0);
+    return 0;
+  }
+  std::fputs("usage: wine_probe keys VK... | wine_probe box CAPTION\n", stderr);
+  return 2;
+}

@@ -1,0 +1,208 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the Windows build under Wine: the real player types and clicks into Wine
+windows of ours, shows its boxes and ends in order; the backend's own tests run against real
+Wine windows. Everything runs on a private X server with the jwm window manager.
+
+wine_tests.py BIN_DIR TOOLS_DIR GROUP      (wine_tests.py --groups lists the groups)
+BIN_DIR holds wrenly.exe and its files, TOOLS_DIR the receiver, the probe and the backend tests.
+WINEPREFIX names the prefix to run in; WRENLY_TEST_DISPLAY (":N"), if set, the X display to start.
+Each group runs on an X server of its own; it goes on after a failing case and fails at its end."""
+
+import os
+import signal
+import subprocess
+import sys
+
+from wine_session import (CAPTION, WINE, BoxAnswerer, Failure, Receiver, Session, TIMEOUT,
+                          expect, wait_for)
+
+GROUPS = {}
+
+VK_SHIFT, VK_CONTROL = 16, 17
+
+
+def group(name):
+    def register(case):
+        GROUPS.setdefault(name, []).append(case)
+        return case
+    return register
+
+
+def receiver(session, title="receiver", rect=(100, 100, 600, 500), colour=0xFFFFFF):
+    """A receiver that has the keyboard, as a window the user clicked would."""
+    window = Receiver(session, title, rect, colour)
+    session.xdotool("search", "--sync", "--onlyvisible", "--name", f"^{title}$")
+    return window
+
+
+# ---- keys -----------------------------------------------------------------------------------
+
+# What reaches the window: "down|up vk scan extended". The older style gives a plain key no scan
+# code; SendInput gives every key its scan code; the extended keys carry the flag in both.
+KEY_STYLES = [
+    ("0", ["down 65 0 0", "up 65 0 0", "down 37 75 1", "up 37 75 1", "down 46 83 1",
+           "up 46 83 1"]),
+    ("1", ["down 65 30 0", "up 65 30 0", "down 37 75 1", "up 37 75 1", "down 46 83 1",
+           "up 46 83 1"]),
+]
+
+
+@group("keys")
+def keys_reach_the_window_in_both_styles(session):
+    for sendinput, expected in KEY_STYLES:
+        window = receiver(session)
+        session.play("KEY a [LEFT] [DEL]", options={"sendinput": sendinput})
+        got = [" ".join(words) for words in window.wait_lines("key", len(expected))]
+        expect(got == expected, f"sendinput={sendinput}: {got}")
+        window.close()
+
+
+@group("keys")
+def characters_no_key_types_are_named_on_standard_error(session):
+    window = receiver(session)
+    # Such a character sends the key code 255, which the system delivers as it is.
+    err = session.play("KEY a あい b")
+    got = [" ".join(words[:2]) for words in window.wait_lines("key", 8)]
+    expect(got == ["down 65", "up 65", "down 255", "up 255", "down 255", "up 255", "down 66",
+                   "up 66"], got)
+    notice = ("wrenly: KEY: no key types あい, so nothing was typed for them; "
+              "SEND and PASTE type text\n")
+    expect(err == notice, f"standard error: {err!r}")
+
+
+@group("keys")
+def held_keys_are_released_when_the_macro_ends(session):
+    window = receiver(session)
+    session.play("KEY [SHIFT]++ [CTRL]++ x")
+    got = [" ".join(words[:2]) for words in window.wait_lines("key", 6)]
+    expect(got == ["down 16", "down 17", "down 88", "up 88", "up 16", "up 17"], got)
+    expect(session.keys_down(VK_SHIFT, VK_CONTROL) == set(), "keys stayed down")
+
+
+@group("keys")
+def a_stop_releases_held_keys(session):
+    # Wine turns SIGINT into the console's Ctrl+C, which the player takes as a request to stop.
+    receiver(session)
+    player = session.start_player("KEY [SHIFT]++ [CTRL]++\n:loop\nDELAY 20\nGOTO :loop")
+    wait_for(lambda: session.keys_down(VK_SHIFT, VK_CONTROL) == {VK_SHIFT, VK_CONTROL},
+             "the player to hold Shift and Ctrl")
+    player.send_signal(signal.SIGINT)
+    code = player.wait(timeout=TIMEOUT)
+    expect(code == 128 + signal.SIGINT, f"exit code {code}")
+    expect(session.keys_down(VK_SHIFT, VK_CONTROL) == set(), "keys stayed down after the stop")
+
+
+# ---- the mouse ------------------------------------------------------------------------------
+
+# Under Wine the receiver's own process tells the Wine server of the pointer moves it sees on the
+# X server, a moment after they happen: without a pause, the report of one click's move could
+# put the pointer back after the next line has moved it, just before that line's click. Windows
+# has no such lag.
+@group("mouse")
+def clicks_land_where_the_pointer_is_put(session):
+    for sendinput in ("0", "1"):
+        window = receiver(session, rect=(50, 80, 850, 680))
+        session.play("LCLICK 300,200\nDELAY 200\nRCLICK 310,210\nDELAY 200\nSETORIGIN 100,50\n"
+                     "LCLICK 200,150\nDELAY 200\nSETORIGIN 0,0\nMOVETO 400,300\nDELAY 200\n"
+                     "WHEEL -2", options={"sendinput": sendinput})
+        x, y = window.client
+        at = lambda px, py: f"{px - x},{py - y}"
+        got = [" ".join(words) for words in window.wait_lines("button", 6)]
+        expect(got == [f"left down {at(300, 200)}", f"left up {at(300, 200)}",
+                       f"right down {at(310, 210)}", f"right up {at(310, 210)}",
+                       f"left down {at(300, 200)}", f"left up {at(300, 200)}"],
+               f"sendinput={sendinput}: {got}")
+        got = [" ".join(words) for words in window.wait_lines("wheel", 1)]
+        expect(got == ["-240 400,300"], f"sendinput={sendinput}: {got}")
+        window.close()
+
+
+# ---- message boxes --------------------------------------------------------------------------
+
+def player_box(session, answered=()):
+    """The one visible box of the player that is not among those answered (which may take a
+    moment to go), once it has come."""
+    def find():
+        boxes = [box for box in session.visible_windows(f"^{CAPTION}$") if box not in answered]
+        expect(len(boxes) <= 1, f"more than one box: {boxes}")
+        return boxes[0] if boxes else None
+    return wait_for(find, "a message box of the player")
+
+
+# MESSAGE asks Yes/No/Cancel; the macro types the answer it got into the receiver. Enter takes
+# the first button, Escape Cancel. Escape answers a box here, so another key is the break key.
+ANSWERS = [("Return", "yes"), ("Escape", "cancel"), ("Tab Return", "no")]
+
+
+@group("dialogs")
+def message_boxes_show_japanese_and_their_answers_reach_the_macro(session):
+    text = "日本語のテキスト"
+    for keys, answer in ANSWERS:
+        window = receiver(session)
+        player = session.start_player(f'SETBREAKKEY [F12]\nMESSAGE %0 "{text}"\nDELAY 500\n'
+                                      'KEY %0')
+        box = player_box(session)
+        shown = session.probe("box", CAPTION)
+        expect(f"Static {text}" in shown.splitlines(), f"the box shows {shown!r}")
+        session.answer(box, keys)
+        try:
+            code = player.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the box answered with {keys} did not end the run")
+        expect(code == 0, f"{keys}: exit code {code}")
+        typed = "".join(chr(int(words[0])) for words in window.wait_lines("char", len(answer)))
+        expect(typed == answer, f"{keys} gave {typed!r}")
+        window.close()
+
+
+@group("dialogs")
+def a_stop_closes_the_box_that_waits(session):
+    # An unknown command gives the error box, then the question whether to go on: a Yes/No box,
+    # which has no Cancel button and is closed all the same.
+    player = session.start_player("FOO")
+    error = player_box(session)
+    session.answer(error, "Return")
+    question = player_box(session, answered=[error])
+    player.send_signal(signal.SIGINT)
+    code = player.wait(timeout=TIMEOUT)
+    expect(code == 128 + signal.SIGINT, f"exit code {code}")
+    expect(session.visible_windows(f"^{CAPTION}$") == [], f"box {question} stayed")
+
+
+# ---- the backend against Wine windows -------------------------------------------------------
+
+@group("backend")
+def backend(session):
+    answerer = BoxAnswerer(session)
+    try:
+        result = subprocess.run([WINE, session.tool("wine_backend_tests.exe")], env=session.env,
+                                timeout=TIMEOUT * 10)
+    finally:
+        answerer.close()
+    expect(result.returncode == 0, f"the backend tests failed ({result.returncode})")
+
+
+def main():
+    if sys.argv[1:] == ["--groups"]:  # the build registers one test per group
+        print(";".join(GROUPS))
+        return 0
+    bin_dir, tools_dir, name = sys.argv[1:4]
+    session = Session(bin_dir, tools_dir, os.environ.get("WRENLY_TEST_DISPLAY"))
+    failed = 0
+    try:
+        for case in GROUPS[name]:
+            try:
+                case(session)
+                print(f"ok   {case.__name__}", flush=True)
+            except (Failure, subprocess.SubprocessError) as failure:
+                failed += 1
+                print(f"FAIL {case.__name__}: {failure}", flush=True)
+            finally:
+                session.close_receivers()
+    finally:
+        session.close()
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
