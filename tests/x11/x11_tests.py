@@ -6,10 +6,14 @@ x11_tests.py BIN_DIR TOOLS_DIR GROUP
 BIN_DIR holds wrenly and its files, TOOLS_DIR the receiver, the key probe and the backend tests.
 Each group runs on an X server of its own; it fails at its first failing case."""
 
+import os
 import signal
 import subprocess
 import sys
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "images"))
+from picture_files import channel_distance, read_bitmap, read_jpeg  # noqa: E402
 
 from x11_session import CAPTION, Failure, Picture, Session, TIMEOUT, expect, wait_for
 
@@ -485,31 +489,6 @@ def backend_with_the_japanese_keymap(session):
 
 # ---- captures ---------------------------------------------------------------------------------
 
-def read_bitmap(path):
-    """A 24-bit bitmap as the player writes it: (width, height, colours top row first)."""
-    with open(path, "rb") as f:
-        data = f.read()
-    expect(data[:2] == b"BM" and int.from_bytes(data[28:30], "little") == 24,
-           f"{path} is no 24-bit bitmap")
-    offset = int.from_bytes(data[10:14], "little")
-    width = int.from_bytes(data[18:22], "little", signed=True)
-    height = int.from_bytes(data[22:26], "little", signed=True)
-    stride = (width * 3 + 3) // 4 * 4
-    pixels = []
-    for row in range(height - 1, -1, -1):
-        at = offset + row * stride
-        pixels += [data[at + 3 * x + 2] | data[at + 3 * x + 1] << 8 | data[at + 3 * x] << 16
-                   for x in range(width)]
-    return width, height, pixels
-
-
-def read_jpeg(path):
-    """The decoded colours of a JPEG file, top row first, through ImageMagick."""
-    data = subprocess.run(["convert", path, "-depth", "8", "rgb:-"], check=True,
-                          capture_output=True).stdout
-    return [data[i] | data[i + 1] << 8 | data[i + 2] << 16 for i in range(0, len(data), 3)]
-
-
 def differences(pixels, width, left=0, top=0):
     """The pixels of the window's inside (128 x 96), at left,top of a capture `width` pixels wide,
     that are not the picture's."""
@@ -540,9 +519,8 @@ MESSAGE %0 (& "found " (searchgraph 1 2))
     decoded = read_jpeg(f"{folder}/lossy.jpg")
     expect(len(decoded) == 128 * 96, f"the JPEG holds {len(decoded)} pixels, not 128x96")
     # JPEG blurs the edges of the blocks; inside them it must be close to the picture.
-    worst = max(abs((decoded[y * 128 + x] >> s & 255) - (Picture.expected_pixel(x, y) >> s & 255))
-                for y in range(96) for x in range(128) if 3 <= x % 16 <= 12 and 3 <= y % 16 <= 12
-                for s in (0, 8, 16))
+    worst = max(channel_distance(decoded[y * 128 + x], Picture.expected_pixel(x, y))
+                for y in range(96) for x in range(128) if 3 <= x % 16 <= 12 and 3 <= y % 16 <= 12)
     expect(worst <= 12, f"the JPEG differs by up to {worst} inside the blocks")
     _, _, edge = read_bitmap(f"{folder}/edge.bmp")
     off_screen = [edge[y * 20 + x] for y in range(20) for x in range(20) if x < 10 or y < 10]
