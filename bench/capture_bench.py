@@ -4,7 +4,8 @@ capture_bench.sh):
 1. One-shot runs, from exec to exit: the player's CAPTURESCREENJPG beside scrot, and its
    CAPTURESCREEN beside xwd's raw dump of the root window.
 2. Twenty captures in one macro, per capture, beside the floor of one shared-memory read of the
-   screen plus the encoding (bench/capture_floor.cpp).
+   screen plus the encoding (bench/capture_floor.cpp), and for the bitmap also beside that floor
+   with the file written, as a capture must.
 
   capture_bench.py BIN_DIR [RUNS]
 """
@@ -63,7 +64,8 @@ def main():
         print("twenty captures in one macro, per capture:")
         empty = fastest_ms([player, "-FILE=" + macro(folder, "empty.mac", ["SET %1 1"])], env,
                            folder, runs)
-        floor = subprocess.run([os.path.join(bin_dir, "capture_floor"), str(runs)], env=env,
+        floor = subprocess.run([os.path.join(bin_dir, "capture_floor"), str(runs),
+                                os.path.join(folder, "floor.bmp")], env=env,
                                capture_output=True, text=True, check=True).stdout.split()
         floors = {"BMP": float(floor[4]), "JPEG": float(floor[6])}
         for kind, command in (("BMP", "CAPTURESCREEN"), ("JPEG", "CAPTURESCREENJPG")):
@@ -73,6 +75,7 @@ def main():
             each = (whole - empty) / 20
             print("  %-32s %8.1f   floor %.1f (read %s + encoding), ratio %.2f" % (
                 "wrenly " + kind, each, floors[kind], floor[2], each / floors[kind]))
+        print("  the bitmap's floor with its file written (6 MB): %s" % floor[8])
     finally:
         session.close()
 

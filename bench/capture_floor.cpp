@@ -3,7 +3,8 @@
 // machine does it, in milliseconds (the fastest of the runs). bench/capture_bench.py sets the
 // player's captures beside it.
 //
-// capture_floor RUNS
+// capture_floor RUNS FILE
+// FILE: where the bitmap is written for the last figure, which adds writing the file to the floor.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
@@ -40,7 +41,8 @@ double FastestMs(int runs, const std::function<void()>& step) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
+  if (argc != 3) return 2;
+  const int runs = std::atoi(argv[1]);
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr || !XShmQueryExtension(display)) return 1;
   const int screen = DefaultScreen(display);
@@ -79,7 +81,16 @@ int main(int argc, char** argv) {
     read();
     wrenly::platform::EncodeJpeg(picture, 80, file);
   });
-  std::printf("%ux%u read %.2f bmp %.2f jpeg %.2f\n", width, height, readMs, bitmapMs, jpegMs);
+  const double writtenMs = FastestMs(runs, [&] {
+    read();
+    wrenly::image::WriteBitmap(picture, file);
+    std::FILE* out = std::fopen(argv[2], "wb");
+    if (out == nullptr) std::exit(1);
+    std::fwrite(file.data(), 1, file.size(), out);
+    std::fclose(out);
+  });
+  std::printf("%ux%u read %.2f bmp %.2f jpeg %.2f bmp+write %.2f\n", width, height, readMs,
+              bitmapMs, jpegMs, writtenMs);
   XShmDetach(display, &segment);
   return 0;
 }
