@@ -60,7 +60,7 @@ TEST(HeadlessScreen, ScriptErrorsNameTheLineAndTheFile) {
       {"fill 0 0 0 1", "desktop script:1: wrong number of words; write: fill <colour>"},
       {"bitmap 0 0", "desktop script:1: wrong number of words; write: bitmap <file> <x> <y>"},
       {"bitmap " + folder.Path("none.bmp") + " 0 0",
-       "desktop script:1: cannot read \"" + folder.Path("none.bmp") + "\": "},
+       "desktop script:1: cannot read \"" + folder.Path("none.bmp") + "\": no such file"},
       {"bitmap " + folder.Path("text.bmp") + " 0 0",
        "desktop script:1: \"" + folder.Path("text.bmp") +
            "\" is no bitmap that can be read: ビットマップファイルではありません"},
@@ -68,7 +68,8 @@ TEST(HeadlessScreen, ScriptErrorsNameTheLineAndTheFile) {
   for (const auto& [script, error] : cases) {
     SCOPED_TRACE(script);
     HeadlessConfig config;
-    const std::string got = ParseDesktopScript(script, config);
+    const std::string got =
+        ParseDesktopScript(script, config, "desktop script", &test::TestSystem());
     EXPECT_EQ(got.substr(0, error.size()), error) << got;
     EXPECT_TRUE(config.paints.empty());
   }

@@ -2,13 +2,10 @@
 #include "platform/headless/desktop_script.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <tuple>
 #include <vector>
 
@@ -111,20 +108,7 @@ platform::Rect RectOf(long long x, long long y, long long width, long long heigh
   return {static_cast<int>(x), static_cast<int>(y), clamp(x + width), clamp(y + height)};
 }
 
-// The bytes of a file; empty when read, else the system's reason.
-std::string ReadWholeFile(const std::string& path, std::string& contents) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return std::strerror(errno);
-  char buffer[4096];
-  while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, file))
-    contents.append(buffer, n);
-  const bool failed = std::ferror(file) != 0;
-  const int error = errno;
-  std::fclose(file);
-  return failed ? std::strerror(error) : std::string();
-}
-
-std::string Layout(const Words& words, HeadlessConfig& config) {
+std::string Layout(const Words& words, HeadlessConfig& config, platform::System*) {
   if (!MakeKeyboardLayout(words[1])) {
     return "unknown keyboard layout \"" + std::string(words[1]) + "\" (us, jp)";
   }
@@ -132,7 +116,7 @@ std::string Layout(const Words& words, HeadlessConfig& config) {
   return {};
 }
 
-std::string Screen(const Words& words, HeadlessConfig& config) {
+std::string Screen(const Words& words, HeadlessConfig& config, platform::System*) {
   const auto width = Integer(words[1], 1, kMaxScreenSide);
   if (!width) return NotANumber(words[1], 1, kMaxScreenSide);
   const auto height = Integer(words[2], 1, kMaxScreenSide);
@@ -141,7 +125,7 @@ std::string Screen(const Words& words, HeadlessConfig& config) {
   return {};
 }
 
-std::string Pointer(const Words& words, HeadlessConfig& config) {
+std::string Pointer(const Words& words, HeadlessConfig& config, platform::System*) {
   const auto x = Integer(words[1], INT_MIN, INT_MAX);
   if (!x) return NotANumber(words[1], INT_MIN, INT_MAX);
   const auto y = Integer(words[2], INT_MIN, INT_MAX);
@@ -150,7 +134,7 @@ std::string Pointer(const Words& words, HeadlessConfig& config) {
   return {};
 }
 
-std::string Clock(const Words& words, HeadlessConfig& config) {
+std::string Clock(const Words& words, HeadlessConfig& config, platform::System*) {
   const auto start = DateTime(words[1], words[2]);
   if (!start) {
     return "\"" + std::string(words[1]) + " " + std::string(words[2]) +
@@ -161,7 +145,7 @@ std::string Clock(const Words& words, HeadlessConfig& config) {
 }
 
 // Draws that a test can know in advance.
-std::string RandomSeed(const Words& words, HeadlessConfig& config) {
+std::string RandomSeed(const Words& words, HeadlessConfig& config, platform::System*) {
   const auto seed = Integer(words[1], 0, UINT32_MAX);
   if (!seed) return NotANumber(words[1], 0, UINT32_MAX);
   config.randomSeed = static_cast<std::uint32_t>(*seed);
@@ -185,7 +169,7 @@ std::string Moment(const Words& words, std::size_t first, long long max, KeyMome
   return {};
 }
 
-std::string Key(const Words& words, HeadlessConfig& config) {
+std::string Key(const Words& words, HeadlessConfig& config, platform::System*) {
   const auto vk = Integer(words[1], 0, 255);
   if (!vk) return NotANumber(words[1], 0, 255);
   const bool down = text::EqualsIgnoringCase(words[2], "down");
@@ -216,7 +200,7 @@ std::string StopMomentOf(const Words& words, ScheduledStop& stop) {
   return {};
 }
 
-std::string Signal(const Words& words, HeadlessConfig& config) {
+std::string Signal(const Words& words, HeadlessConfig& config, platform::System*) {
   const auto signal = Integer(words[1], 1, 64);
   if (!signal) return NotANumber(words[1], 1, 64);
   ScheduledStop stop;
@@ -226,7 +210,7 @@ std::string Signal(const Words& words, HeadlessConfig& config) {
   return {};
 }
 
-std::string Answer(const Words& words, HeadlessConfig& config) {
+std::string Answer(const Words& words, HeadlessConfig& config, platform::System*) {
   for (std::size_t i = 1; i < words.size(); ++i) {
     const auto answer = dialog_rules::ParseAnswer(words[i]);
     if (!answer) {
@@ -253,7 +237,7 @@ std::string Place(const Words& words, std::size_t first, platform::Rect& rect) {
 }
 
 // A rectangle of one colour, written as the macro language writes colours: 0x00BBGGRR.
-std::string Fill(const Words& words, HeadlessConfig& config) {
+std::string Fill(const Words& words, HeadlessConfig& config, platform::System*) {
   const auto colour = Integer(words[1], 0, 0xFFFFFF);
   if (!colour) return NotANumber(words[1], 0, 0xFFFFFF);
   platform::Rect rect;
@@ -267,7 +251,7 @@ std::string Fill(const Words& words, HeadlessConfig& config) {
 
 // The file is everything between the directive word and the two numbers, blanks inside kept;
 // it is read now, so that a file that is no bitmap is reported with its line.
-std::string Bitmap(const Words& words, HeadlessConfig& config) {
+std::string Bitmap(const Words& words, HeadlessConfig& config, platform::System* system) {
   const std::size_t n = words.size();
   long long corner[2];
   for (std::size_t i = 0; i < 2; ++i) {
@@ -276,11 +260,13 @@ std::string Bitmap(const Words& words, HeadlessConfig& config) {
     corner[i] = *value;
   }
   const std::string path(Between(words, 1, n - 3));
-  std::string bytes;
-  if (std::string error = ReadWholeFile(path, bytes); !error.empty()) {
-    return "cannot read \"" + path + "\": " + error;
+  if (system == nullptr) return "a bitmap is read only for a desktop script file";
+  const platform::FileContents file = system->ReadFile(text::Utf8ToCp932(path));
+  if (!file.read) {
+    return "cannot read \"" + path +
+           "\": " + (file.exists ? text::Cp932ToUtf8(file.error) : std::string("no such file"));
   }
-  image::BitmapRead bitmap = image::ReadBitmap(bytes);
+  image::BitmapRead bitmap = image::ReadBitmap(file.bytes);
   if (!bitmap.problem.empty()) {
     return "\"" + path + "\" is no bitmap that can be read: " + text::Cp932ToUtf8(bitmap.problem);
   }
@@ -293,7 +279,7 @@ std::string Bitmap(const Words& words, HeadlessConfig& config) {
 
 // The title is everything between the directive word and the four numbers, blanks inside kept;
 // the script is UTF-8, as the trace is by default, and the title becomes code page 932.
-std::string Window(const Words& words, HeadlessConfig& config) {
+std::string Window(const Words& words, HeadlessConfig& config, platform::System*) {
   const std::size_t n = words.size();
   platform::Rect rect;
   if (std::string error = Place(words, n - 4, rect); !error.empty()) return error;
@@ -306,7 +292,7 @@ struct Directive {
   std::size_t minArgs;
   std::size_t maxArgs;
   std::string_view usage;
-  std::string (*apply)(const Words&, HeadlessConfig&);
+  std::string (*apply)(const Words&, HeadlessConfig&, platform::System*);
 };
 
 // The only list of directives.
@@ -337,14 +323,14 @@ Words Split(std::string_view line) {
   }
 }
 
-std::string ApplyLine(const Words& words, HeadlessConfig& config) {
+std::string ApplyLine(const Words& words, HeadlessConfig& config, platform::System* system) {
   for (const auto& directive : kDirectives) {
     if (!text::EqualsIgnoringCase(words[0], directive.name)) continue;
     const std::size_t args = words.size() - 1;
     if (args < directive.minArgs || args > directive.maxArgs) {
       return "wrong number of words; write: " + std::string(directive.usage);
     }
-    return directive.apply(words, config);
+    return directive.apply(words, config, system);
   }
   return "unknown directive \"" + std::string(words[0]) + "\"";
 }
@@ -352,7 +338,7 @@ std::string ApplyLine(const Words& words, HeadlessConfig& config) {
 }  // namespace
 
 std::string ParseDesktopScript(std::string_view text, HeadlessConfig& config,
-                               std::string_view source) {
+                               std::string_view source, platform::System* system) {
   HeadlessConfig changed = config;
   int lineNumber = 0;
   for (std::size_t start = 0; start <= text.size(); ++lineNumber) {
@@ -360,7 +346,7 @@ std::string ParseDesktopScript(std::string_view text, HeadlessConfig& config,
     const Words words = Split(text.substr(start, stop - start));
     start = stop + 1;
     if (words.empty()) continue;
-    if (std::string error = ApplyLine(words, changed); !error.empty()) {
+    if (std::string error = ApplyLine(words, changed, system); !error.empty()) {
       return std::string(source) + ":" + std::to_string(lineNumber + 1) + ": " + error;
     }
   }
@@ -368,12 +354,15 @@ std::string ParseDesktopScript(std::string_view text, HeadlessConfig& config,
   return {};
 }
 
-std::string LoadDesktopScript(const std::string& path, HeadlessConfig& config) {
-  std::string contents;
-  if (std::string error = ReadWholeFile(path, contents); !error.empty()) {
-    return path + ": cannot read the desktop script: " + error;
+std::string LoadDesktopScript(platform::System& system, const std::string& path,
+                              HeadlessConfig& config) {
+  const platform::FileContents file = system.ReadFile(path);
+  if (!file.read) {
+    const std::string reason =
+        file.exists ? text::Cp932ToUtf8(file.error) : std::string("no such file");
+    return text::Cp932ToUtf8(path) + ": cannot read the desktop script: " + reason;
   }
-  return ParseDesktopScript(contents, config, path);
+  return ParseDesktopScript(file.bytes, config, text::Cp932ToUtf8(path), &system);
 }
 
 }  // namespace wrenly::headless

@@ -13,7 +13,7 @@ std::unique_ptr<HeadlessDesktop> HeadlessDesktop::Create(HeadlessConfig config,
     error = "unknown keyboard layout \"" + config.layout + "\" (us, jp)";
     return nullptr;
   }
-  auto trace = Trace::Open(std::move(config.trace), error);
+  auto trace = Trace::Open(std::move(config.trace), system.files(), error);
   if (!trace) return nullptr;
   return std::unique_ptr<HeadlessDesktop>(
       new HeadlessDesktop(std::move(config), system, std::move(trace), std::move(layout)));

@@ -46,7 +46,7 @@ void Save(Player& player, const platform::Rect& rect, const std::string& name, F
   } else {
     error = platform::EncodeJpeg(player.capturePicture, JpegQuality(player), player.captureFile);
   }
-  if (error.empty()) error = player.desktop.system().WriteFile(path, player.captureFile);
+  if (error.empty()) error = player.desktop.system().WriteFile(path, player.captureFile).error;
   if (!error.empty()) ReportFatal(player.errors, path + text::Sjis(" を保存できません : ") + error);
 }
 

@@ -41,6 +41,20 @@ void CmdDec(Player& player, MacroLine& line);
 // message_commands.cpp
 void CmdMessage(Player& player, MacroLine& line);
 
+// file_commands.cpp
+void CmdOpen(Player& player, MacroLine& line);
+void CmdClose(Player& player, MacroLine& line);
+void CmdRead(Player& player, MacroLine& line);
+void CmdWrite(Player& player, MacroLine& line);
+void CmdLog(Player& player, MacroLine& line);
+// The shutdown's part: every open file closed, what it buffered written out. A file the system
+// refused is told in a notice; false then.
+bool CloseOpenFiles(Player& player);
+
+// ini_commands.cpp
+void CmdWriteIni(Player& player, MacroLine& line);
+void CmdSaveIni(Player& player, MacroLine& line);
+
 // mouse_commands.cpp
 void CmdLClick(Player& player, MacroLine& line);
 void CmdRClick(Player& player, MacroLine& line);

@@ -10,6 +10,8 @@ Player::Player(platform::Desktop& session)
       env{variables, errors, {}, &session},
       evaluator(env),
       synth(session.input()) {
+  env.files = &files;
+  env.macroFile = &driver.currentMacroFile;
   env.graphs = &graphs;
 }
 

@@ -10,8 +10,10 @@
 #include "player/core/driver_state.h"
 #include "player/core/input_block.h"
 #include "player/core/macro_program.h"
+#include "player/core/macro_text.h"
 #include "player/core/player_error_report.h"
 #include "player/expr/evaluator.h"
+#include "player/expr/file_table.h"
 #include "player/expr/graph_slots.h"
 #include "player/expr/variable_table.h"
 #include "player/input/synthesizer.h"
@@ -42,6 +44,8 @@ struct Player {
   DriverState driver;
   MacroProgram program;
   int includeDepth = 0;
+  MacroEncoding macroEncoding = MacroEncoding::Guess;  // how macro files are read
+  expr::FileTable files;     // OPEN's numbered files, open until CLOSE or the shutdown
   input::Synthesizer synth;  // every key and button the player sends, and what a macro holds
   InputBlockState block;
   int breakKey = kEscape;  // SETBREAKKEY's key: down after a line, it stops the run

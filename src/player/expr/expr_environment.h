@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/date_locale.h"
 #include "platform/desktop.h"
@@ -11,6 +12,8 @@
 #include "player/expr/variable_table.h"
 
 namespace wrenly::expr {
+
+class FileTable;
 
 struct ExprOptions {
   bool funcError = false;  // an unknown function name is fatal
@@ -29,6 +32,9 @@ struct ExprEnvironment {
   // date never pays for loading locale data).
   std::function<const platform::DateLocale*()> loadLocale = nullptr;
   std::uint32_t randomSeed = 0;  // the random function's generator state
+  FileTable* files = nullptr;    // the numbered files, for eof
+  // The macro file of the run (empty for a hotkey macro), for loadini.
+  const std::string* macroFile = nullptr;
   GraphSlots* graphs = nullptr;  // the player's image slots; none in tests of the pure functions
 };
 

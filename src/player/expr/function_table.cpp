@@ -6,6 +6,7 @@
 #include "common/text/encoding.h"
 #include "common/text/letter_case.h"
 #include "player/expr/evaluator.h"
+#include "player/expr/file_functions.h"
 #include "player/expr/graph_functions.h"
 #include "player/expr/operators.h"
 #include "player/expr/text_functions.h"
@@ -13,7 +14,7 @@
 namespace wrenly::expr {
 namespace {
 
-// The system, file and screen functions are not part of this build yet.
+// The system and screen functions that are not part of this build yet.
 std::string NotAvailable(Evaluator& evaluator, CallArguments& args) {
   ReportFatal(evaluator.Errors(),
               text::Sjis("この版では使えない関数です : ") + std::string(args.Name()));
@@ -66,26 +67,26 @@ constexpr FunctionEntry kFunctions[] = {
     {"readkey", F, NotAvailable},
     {"getpixel", F, NotAvailable},
     {"message", V, NotAvailable},
-    {"eof", F, NotAvailable},
-    {"fileexists", F, NotAvailable},
+    {"eof", F, FnEof},
+    {"fileexists", F, FnFileExists},
     {"find-window", F, NotAvailable},
     {"get-ime", F, NotAvailable},
     {"getheight", F, NotAvailable},
     {"getwidth", F, NotAvailable},
-    {"copyfile", F, NotAvailable},
-    {"deletefile", F, NotAvailable},
-    {"movefile", F, NotAvailable},
-    {"renamefile", F, NotAvailable},
-    {"createdir", F, NotAvailable},
-    {"deletedir", F, NotAvailable},
-    {"direxists", F, NotAvailable},
-    {"getfilesize", F, NotAvailable},
-    {"getenv", F, NotAvailable},
-    {"getcurrentdir", F, NotAvailable},
-    {"getexedir", F, NotAvailable},
-    {"readini", F, NotAvailable},
-    {"loadini", F, NotAvailable},
-    {"comparefile", F, NotAvailable},
+    {"copyfile", F, FnCopyFile},
+    {"deletefile", F, FnDeleteFile},
+    {"movefile", F, FnMoveFile},
+    {"renamefile", F, FnMoveFile},
+    {"createdir", F, FnCreateDir},
+    {"deletedir", F, FnDeleteDir},
+    {"direxists", F, FnDirExists},
+    {"getfilesize", F, FnGetFileSize},
+    {"getenv", F, FnGetEnv},
+    {"getcurrentdir", F, FnGetCurrentDir},
+    {"getexedir", F, FnGetExeDir},
+    {"readini", F, FnReadIni},
+    {"loadini", F, FnLoadIni},
+    {"comparefile", F, FnCompareFile},
     {"getscreenheight", F, NotAvailable},
     {"getscreenwidth", F, NotAvailable},
     {"getgraphpixel", F, FnGetGraphPixel},

@@ -6,60 +6,18 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/win32/os/file_handle.h"
 #include "platform/win32/os/wide_text.h"
 
 namespace wrenly::platform::win32 {
 
 namespace {
 
-class FileHandle {
- public:
-  explicit FileHandle(HANDLE handle) : handle_(handle) {}
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  ~FileHandle() {
-    if (valid()) CloseHandle(handle_);
-  }
-  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE get() const { return handle_; }
-  // Gives the handle up, so that its close can be seen to fail.
-  HANDLE release() {
-    const HANDLE handle = handle_;
-    handle_ = INVALID_HANDLE_VALUE;
-    return handle;
-  }
-
- private:
-  HANDLE handle_;
-};
-
 FileContents Refused(DWORD error) {
   FileContents contents;
   contents.exists = true;
   contents.error = SystemErrorText(error);
   return contents;
-}
-
-// The answers that mean no file of that name can be found, as opposed to one that is refused.
-bool MeansAbsent(DWORD error) {
-  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
-         error == ERROR_INVALID_NAME || error == ERROR_INVALID_DRIVE ||
-         error == ERROR_BAD_NETPATH || error == ERROR_BAD_NET_NAME;
-}
-
-// A name from MAX_PATH - 12 characters on (the limit of a folder's name) reaches the file system
-// only in the "\\?\" form, which takes a full path: GetFullPathNameW makes one, resolving "."
-// and ".." and turning "/" into "\".
-std::wstring FileSystemName(std::string_view path) {
-  std::wstring name = WideFromSjis(path);
-  if (name.size() < MAX_PATH - 12 || name.starts_with(L"\\\\?\\")) return name;
-  std::wstring full(GetFullPathNameW(name.c_str(), 0, nullptr, nullptr), L'\0');
-  const DWORD length =
-      GetFullPathNameW(name.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-  if (length == 0 || length >= full.size()) return name;
-  full.resize(length);
-  if (full.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + full.substr(2);
-  return L"\\\\?\\" + full;
 }
 
 constexpr std::size_t kMaxStreamBytes = std::size_t{64} << 20;
@@ -104,20 +62,42 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
 
 }  // namespace
 
-std::string ReplaceWholeFile(std::string_view path, std::string_view bytes) {
+WriteOutcome ReplaceWholeFile(std::string_view path, std::string_view bytes) {
   const std::wstring target = FileSystemName(path);
   std::wstring temporary;
   FileHandle file(CreateTemporaryBeside(target, temporary));
-  if (!file.valid()) return SystemErrorText(GetLastError());
-  const bool written = WriteAll(file.get(), bytes);
-  DWORD error = written ? 0 : GetLastError();
-  if (!CloseHandle(file.release()) && written) error = GetLastError();
-  if (error == 0 && !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+  if (!file.valid()) return {false, SystemErrorText(GetLastError())};
+  DWORD error = 0;
+  if (!WriteAll(file.get(), bytes) || !file.Close() ||
+      !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
     error = GetLastError();
   }
   if (error == 0) return {};
+  file.Close();
   DeleteFileW(temporary.c_str());
-  return SystemErrorText(error);
+  return {false, SystemErrorText(error)};
+}
+
+// The answers that mean no file of that name can be found, as opposed to one that is refused.
+bool MeansAbsent(unsigned long error) {
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+         error == ERROR_INVALID_NAME || error == ERROR_INVALID_DRIVE ||
+         error == ERROR_BAD_NETPATH || error == ERROR_BAD_NET_NAME;
+}
+
+// A name from MAX_PATH - 12 characters on (the limit of a folder's name) reaches the file system
+// only in the "\\?\" form, which takes a full path: GetFullPathNameW makes one, resolving "."
+// and ".." and turning "/" into "\".
+std::wstring FileSystemName(std::string_view path) {
+  std::wstring name = WideFromSjis(path);
+  if (name.size() < MAX_PATH - 12 || name.starts_with(L"\\\\?\\")) return name;
+  std::wstring full(GetFullPathNameW(name.c_str(), 0, nullptr, nullptr), L'\0');
+  const DWORD length =
+      GetFullPathNameW(name.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  if (length == 0 || length >= full.size()) return name;
+  full.resize(length);
+  if (full.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + full.substr(2);
+  return L"\\\\?\\" + full;
 }
 
 std::string SystemErrorText(unsigned long error) {

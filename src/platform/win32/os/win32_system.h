@@ -1,8 +1,10 @@
-// The operating-system layer on Windows: INI profiles, whole files, the program folder, the
-// instance lock, console stop events, local time, the date locale and the terminal.
+// The operating-system layer on Windows: INI profiles, files and folders, the program folder, the
+// environment, the instance lock, console stop events, local time, the date locale and the
+// terminal.
 #pragma once
 
 #include "platform/system.h"
+#include "platform/win32/os/files_win32.h"
 #include "platform/win32/os/win32_profiles.h"
 
 namespace wrenly::platform::win32 {
@@ -12,10 +14,13 @@ namespace wrenly::platform::win32 {
 class Win32System : public System {
  public:
   Profiles& profiles() override { return profiles_; }
+  Files& files() override { return files_; }
   FileContents ReadFile(std::string_view path) override;
-  std::string WriteFile(std::string_view path, std::string_view bytes) override;
+  WriteOutcome WriteFile(std::string_view path, std::string_view bytes) override;
   // The folder of the program's file, ending in "\".
   std::string ProgramFolder() override;
+  std::string CurrentFolder() override;
+  std::optional<std::string> EnvironmentVariable(std::string_view name) override;
   // True for a file, false for folders and missing names.
   bool FileExists(std::string_view path) override;
   // The user's locale.
@@ -32,6 +37,7 @@ class Win32System : public System {
 
  private:
   Win32Profiles profiles_;
+  Win32Files files_;
 };
 
 }  // namespace wrenly::platform::win32
