@@ -75,6 +75,10 @@ class System {
   virtual Files& files() = 0;
   // The whole of a file.
   virtual FileContents ReadFile(std::string_view path) = 0;
+  // Creates or replaces a whole file, so that the old contents or the new survive a crash of the
+  // program, never a mixture. For files written often and large (screen captures): the data is
+  // not forced to the disk.
+  virtual WriteOutcome WriteFile(std::string_view path, std::string_view bytes) = 0;
   // The folder of the running program, ending in the path separator.
   virtual std::string ProgramFolder() = 0;
   // The process's current folder.

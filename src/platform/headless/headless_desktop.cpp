@@ -33,7 +33,7 @@ HeadlessDesktop::HeadlessDesktop(HeadlessConfig config, platform::System& system
                config.terminalDialogs == TerminalDialogs::WhenAttended && system.TerminalAttended(),
                dialog_rules::NoticesOnStandardError()),
       windows_(*trace_, std::move(config.windows)),
-      screen_(config.screen) {
+      screen_(*trace_, config.screen, std::move(config.paints)) {
   keys_.ApplyTime(0);
 }
 

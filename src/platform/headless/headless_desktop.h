@@ -9,6 +9,7 @@
 #include "platform/headless/headless_config.h"
 #include "platform/headless/headless_dialogs.h"
 #include "platform/headless/headless_input.h"
+#include "platform/headless/headless_screen.h"
 #include "platform/headless/headless_session.h"
 #include "platform/headless/headless_windows.h"
 #include "platform/headless/key_schedule.h"

@@ -132,13 +132,13 @@ bool ReplacementFile::Commit(bool replace, bool durable) {
   return true;
 }
 
-WriteOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
+WriteOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes, bool durable) {
   ReplacementFile file(path);
   struct stat old {};
   const bool written =
       file.fd() >= 0 &&
       (::stat(file.target().c_str(), &old) != 0 || ::fchmod(file.fd(), old.st_mode & 07777) == 0) &&
-      WriteAll(file.fd(), bytes) && file.Commit(true, true);
+      WriteAll(file.fd(), bytes) && file.Commit(true, durable);
   if (written) return {};
   return {false, SystemErrorText(errno)};
 }

@@ -41,8 +41,10 @@ class ReplacementFile {
   bool pending_;  // the new file exists and is still to be removed or committed
 };
 
-// Writes `bytes` through a ReplacementFile, forced to disk, keeping the old file's permissions.
-WriteOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+// Writes `bytes` through a ReplacementFile, keeping the old file's permissions; forced to disk
+// when `durable`.
+WriteOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes,
+                                   bool durable = true);
 
 // rename() that fails with EEXIST when `to` exists: 0, or -1 with errno. File systems without
 // the kernel's no-replace rename get a test first, which another process could race, as the best

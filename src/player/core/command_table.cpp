@@ -63,12 +63,12 @@ constexpr Command kCommands[] = {
     {"WRITEINI", CmdWriteIni},
     {"SAVEINI", CmdSaveIni},
     // screen capture and graphs
-    {"CAPTURE", CmdNotAvailable},
-    {"CAPTUREJPG", CmdNotAvailable},
-    {"CAPTURESCREEN", CmdNotAvailable},
-    {"CAPTURESCREENJPG", CmdNotAvailable},
-    {"OPENGRAPH", CmdNotAvailable},
-    {"CLOSEGRAPH", CmdNotAvailable},
+    {"CAPTURE", CmdCapture},
+    {"CAPTUREJPG", CmdCaptureJpg},
+    {"CAPTURESCREEN", CmdCaptureScreen},
+    {"CAPTURESCREENJPG", CmdCaptureScreenJpg},
+    {"OPENGRAPH", CmdOpenGraph},
+    {"CLOSEGRAPH", CmdCloseGraph},
     // keys, paste and joystick
     {"KEY", CmdKey, kInputCommand},
     {"PASTE", CmdNotAvailable, kInputCommand},

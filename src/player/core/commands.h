@@ -75,6 +75,16 @@ void CmdKey(Player& player, MacroLine& line);
 void CmdBlockInput(Player& player, MacroLine& line);
 void CmdSetBreakKey(Player& player, MacroLine& line);
 
+// capture_commands.cpp
+void CmdCapture(Player& player, MacroLine& line);
+void CmdCaptureJpg(Player& player, MacroLine& line);
+void CmdCaptureScreen(Player& player, MacroLine& line);
+void CmdCaptureScreenJpg(Player& player, MacroLine& line);
+
+// graph_commands.cpp
+void CmdOpenGraph(Player& player, MacroLine& line);
+void CmdCloseGraph(Player& player, MacroLine& line);
+
 // A command whose part of the system this build does not contain.
 void CmdNotAvailable(Player& player, MacroLine& line);
 

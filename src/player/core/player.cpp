@@ -12,6 +12,7 @@ Player::Player(platform::Desktop& session)
       synth(session.input()) {
   env.files = &files;
   env.macroFile = &driver.currentMacroFile;
+  env.graphs = &graphs;
 }
 
 }  // namespace wrenly::core

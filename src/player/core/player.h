@@ -14,6 +14,7 @@
 #include "player/core/player_error_report.h"
 #include "player/expr/evaluator.h"
 #include "player/expr/file_table.h"
+#include "player/expr/graph_slots.h"
 #include "player/expr/variable_table.h"
 #include "player/input/synthesizer.h"
 
@@ -32,6 +33,11 @@ struct Player {
   platform::Desktop& desktop;
   PlayerErrorReport errors;
   expr::VariableTable variables;
+  expr::GraphSlots graphs;  // the pictures of OPENGRAPH, kept from one run to the next
+  // The capture commands' picture and file, kept from one capture to the next: a whole screen's
+  // worth of fresh memory costs more than the capture itself.
+  platform::Image capturePicture;
+  std::string captureFile;
   keys::KeyNameTable keyNames;  // upper-case names, from the desktop's keyboard layout
   expr::ExprEnvironment env;
   expr::Evaluator evaluator;

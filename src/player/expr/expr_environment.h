@@ -8,6 +8,7 @@
 #include "platform/date_locale.h"
 #include "platform/desktop.h"
 #include "player/expr/error_report.h"
+#include "player/expr/graph_slots.h"
 #include "player/expr/variable_table.h"
 
 namespace wrenly::expr {
@@ -34,6 +35,7 @@ struct ExprEnvironment {
   FileTable* files = nullptr;    // the numbered files, for eof
   // The macro file of the run (empty for a hotkey macro), for loadini.
   const std::string* macroFile = nullptr;
+  GraphSlots* graphs = nullptr;  // the player's image slots; none in tests of the pure functions
 };
 
 }  // namespace wrenly::expr

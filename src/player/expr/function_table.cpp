@@ -7,6 +7,7 @@
 #include "common/text/letter_case.h"
 #include "player/expr/evaluator.h"
 #include "player/expr/file_functions.h"
+#include "player/expr/graph_functions.h"
 #include "player/expr/operators.h"
 #include "player/expr/text_functions.h"
 
@@ -88,8 +89,8 @@ constexpr FunctionEntry kFunctions[] = {
     {"comparefile", F, FnCompareFile},
     {"getscreenheight", F, NotAvailable},
     {"getscreenwidth", F, NotAvailable},
-    {"getgraphpixel", F, NotAvailable},
-    {"searchgraph", F, NotAvailable},
+    {"getgraphpixel", F, FnGetGraphPixel},
+    {"searchgraph", F, FnSearchGraph},
 };
 static_assert(std::size(kFunctions) == 67);
 

@@ -38,11 +38,13 @@ void ApplyPresets(core::Player& player, const CommandLine& line) {
   }
 }
 
-// The main window's shutdown: nothing the macro held stays held, nothing stays blocked, and what
-// was written to the numbered files reaches them. False when a file could not be written.
+// The main window's shutdown: nothing the macro held stays held, nothing stays blocked, what was
+// written to the numbered files reaches them, and the loaded pictures are freed. False when a
+// file could not be written.
 bool Shutdown(core::Player& player) {
   player.synth.ReleaseHeld();
   player.desktop.input().BlockInput(false);
+  player.graphs.FreeAll();
   return core::CloseOpenFiles(player);
 }
 

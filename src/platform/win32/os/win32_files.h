@@ -24,6 +24,10 @@ std::wstring FileSystemName(std::string_view path);
 // Does the error mean that no file of that name can be found (as opposed to one refused)?
 bool MeansAbsent(unsigned long error);
 
+// Writes `bytes` to a new file beside `path` and moves it over `path`, so that a crash of the
+// program leaves the old or the new contents, never a mixture.
+WriteOutcome ReplaceWholeFile(std::string_view path, std::string_view bytes);
+
 // A file, not a folder.
 bool IsRegularFile(std::string_view path);
 

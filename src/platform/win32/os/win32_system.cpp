@@ -28,6 +28,10 @@ bool IsConsole(DWORD stream) {
 
 FileContents Win32System::ReadFile(std::string_view path) { return ReadWholeFile(path); }
 
+WriteOutcome Win32System::WriteFile(std::string_view path, std::string_view bytes) {
+  return ReplaceWholeFile(path, bytes);
+}
+
 std::string Win32System::ProgramFolder() { return ExecutableFolder(); }
 
 // The buffer grows until the whole name fits.
