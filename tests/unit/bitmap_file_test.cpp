@@ -130,7 +130,7 @@ TEST(BitmapWriter, WritesTwentyFourBitRowsFromTheBottomPaddedToFourBytes) {
 }
 
 TEST(BitmapWriter, IsReadBackAsItWasForEveryRowPadding) {
-  for (int width = 0; width <= 5; ++width) {
+  for (int width = 0; width <= 13; ++width) {
     for (int height : {0, 1, 3}) {
       std::vector<Colour> pixels;
       for (int i = 0; i < width * height; ++i)
