@@ -12,6 +12,7 @@
 
 #include "platform/date_locale.h"
 #include "platform/date_time.h"
+#include "platform/programs.h"
 
 namespace wrenly::platform {
 
@@ -62,6 +63,8 @@ class System {
  public:
   virtual ~System() = default;
   virtual Profiles& profiles() = 0;
+  // Programs and documents started for real; a desktop that only simulates a session has its own.
+  virtual Programs& programs() = 0;
   // The whole of a file, names in code page 932.
   virtual FileContents ReadFile(std::string_view path) = 0;
   // The folder of the running program, ending in the path separator.

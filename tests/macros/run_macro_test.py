@@ -16,7 +16,7 @@ reads it. Its own comments say what to expect, compared as Shift-JIS bytes:
   ; args: <arguments>        more command-line arguments, split at blanks
   ; ini: <key>=<value>       a key of "Wrenly.INI" section Options
   ; without: <file>          the program folder lacks this default file
-  ; desktop: <directive>     a line of the simulated desktop's script
+  ; desktop: <directive>     a line of the simulated desktop's script (UTF-8, as scripts are)
   ;> <name>: <line>          a line of another file in the test folder (CRLF, Shift-JIS)
   ; signal: <NAME> when <trace line>
                              sends the real signal SIG<NAME> to the running player as soon as
@@ -127,7 +127,7 @@ def main():
             f.write(sjis(source).replace(b"\n", b"\r\n"))
         script = os.path.join(folder, "desktop.txt")
         with open(script, "wb") as f:
-            f.write(b"".join(sjis(v) + b"\n" for k, v, _ in found if k == "desktop"))
+            f.write(b"".join(v.encode("utf-8") + b"\n" for k, v, _ in found if k == "desktop"))
         trace = os.path.join(folder, "trace.txt")
         args = player.command(folder, "--headless", "--trace=" + player.path(trace),
                               "--trace-encoding=cp932", "--desktop-script=" + player.path(script),

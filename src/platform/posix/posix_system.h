@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/posix/ini_profile.h"
+#include "platform/posix/programs_posix.h"
 #include "platform/system.h"
 
 namespace wrenly::platform::posix {
@@ -12,6 +13,7 @@ namespace wrenly::platform::posix {
 class PosixSystem : public System {
  public:
   Profiles& profiles() override { return profiles_; }
+  Programs& programs() override { return programs_; }
   FileContents ReadFile(std::string_view path) override;
   // The folder of /proc/self/exe, ending in "/".
   std::string ProgramFolder() override;
@@ -29,6 +31,7 @@ class PosixSystem : public System {
 
  private:
   IniProfiles profiles_;
+  PosixPrograms programs_;
 };
 
 }  // namespace wrenly::platform::posix

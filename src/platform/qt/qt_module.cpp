@@ -2,10 +2,14 @@
 // the loader.
 #include "platform/qt_module.h"
 
+#include <cstring>
 #include <string>
 
+#include "common/text/encoding.h"
 #include "platform/dialog_rules/box_lines.h"
+#include "platform/dialog_rules/input_box.h"
 #include "platform/qt/box_title.h"
+#include "platform/qt/input_box.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/stop_watch.h"
@@ -25,6 +29,30 @@ int MessageBoxEntry(const char* text_cp932, const char* caption_cp932, unsigned 
   return answer;
 }
 
+// Escape and closing the box cancel it, as Cancel does.
+int InputBoxEntry(const char* caption_cp932, const char* prompt_cp932, const char* initial_cp932,
+                  char* out_cp932, std::size_t out_size) {
+  last_error.clear();
+  if (!StartQt(last_error)) return 0;
+  const auto utf8 = [](const char* cp932) {
+    return text::Cp932ToUtf8(cp932 != nullptr ? cp932 : "");
+  };
+  bool stopped = false;
+  const std::optional<std::string> line = RunInputBox(
+      BoxTitle(caption_cp932 != nullptr ? caption_cp932 : ""),
+      dialog_rules::BoxLines(prompt_cp932 != nullptr ? prompt_cp932 : ""),
+      utf8(dialog_rules::InputBoxLine(initial_cp932 != nullptr ? initial_cp932 : "").c_str()),
+      stopped);
+  if (stopped) return 0;
+  if (!line) return 2;
+  const std::string cp932 = dialog_rules::InputBoxLine(text::Utf8ToCp932(*line));
+  if (out_size == 0) return 2;
+  const std::size_t length = std::min(cp932.size(), out_size - 1);
+  std::memcpy(out_cp932, cp932.data(), length);
+  out_cp932[length] = '\0';
+  return 1;
+}
+
 const char* LastErrorEntry() { return last_error.c_str(); }
 
 constexpr ModuleTable kTable = {
@@ -35,6 +63,7 @@ constexpr ModuleTable kTable = {
     .processEvents = ProcessQtEvents,
     .lastError = LastErrorEntry,
     .shutdown = StopQt,
+    .inputBox = InputBoxEntry,
 };
 
 }  // namespace

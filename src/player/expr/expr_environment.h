@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <functional>
 
+#include "common/keys/key_name_table.h"
 #include "platform/date_locale.h"
 #include "platform/desktop.h"
+#include "platform/geometry.h"
 #include "player/expr/error_report.h"
+#include "player/expr/player_dialogs.h"
 #include "player/expr/variable_table.h"
 
 namespace wrenly::expr {
@@ -28,6 +31,11 @@ struct ExprEnvironment {
   // date never pays for loading locale data).
   std::function<const platform::DateLocale*()> loadLocale = nullptr;
   std::uint32_t randomSeed = 0;  // the random function's generator state
+  // The player around the functions that ask the user; none in tests of the pure functions.
+  PlayerDialogs* dialogs = nullptr;
+  const keys::KeyNameTable* keyNames = nullptr;  // the names readkey gives
+  // The foreground window's rectangle as getheight and getwidth read it last.
+  platform::Rect lastWindowRect{};
 };
 
 }  // namespace wrenly::expr

@@ -5,9 +5,11 @@
 
 #include "common/text/encoding.h"
 #include "common/text/letter_case.h"
+#include "player/expr/desktop_functions.h"
 #include "player/expr/evaluator.h"
 #include "player/expr/operators.h"
 #include "player/expr/text_functions.h"
+#include "player/expr/user_functions.h"
 
 namespace wrenly::expr {
 namespace {
@@ -57,20 +59,20 @@ constexpr FunctionEntry kFunctions[] = {
     {"format", F, FnFormat},
     {"date", F, FnDate},
     {"random", F, FnRandom},
-    {"getcopyright", F, NotAvailable},
-    {"getmouse", F, NotAvailable},
-    {"getcaret", F, NotAvailable},
-    {"getwindowpos", F, NotAvailable},
-    {"inputbox", F, NotAvailable},
-    {"readkey", F, NotAvailable},
-    {"getpixel", F, NotAvailable},
-    {"message", V, NotAvailable},
+    {"getcopyright", F, FnGetCopyright},
+    {"getmouse", F, FnGetMouse},
+    {"getcaret", F, FnGetCaret},
+    {"getwindowpos", F, FnGetWindowPos},
+    {"inputbox", F, FnInputBox},
+    {"readkey", F, FnReadKey},
+    {"getpixel", F, FnGetPixel},
+    {"message", V, FnMessage},
     {"eof", F, NotAvailable},
     {"fileexists", F, NotAvailable},
-    {"find-window", F, NotAvailable},
-    {"get-ime", F, NotAvailable},
-    {"getheight", F, NotAvailable},
-    {"getwidth", F, NotAvailable},
+    {"find-window", F, FnFindWindow},
+    {"get-ime", F, FnGetIme},
+    {"getheight", F, FnGetHeight},
+    {"getwidth", F, FnGetWidth},
     {"copyfile", F, NotAvailable},
     {"deletefile", F, NotAvailable},
     {"movefile", F, NotAvailable},
@@ -85,8 +87,8 @@ constexpr FunctionEntry kFunctions[] = {
     {"readini", F, NotAvailable},
     {"loadini", F, NotAvailable},
     {"comparefile", F, NotAvailable},
-    {"getscreenheight", F, NotAvailable},
-    {"getscreenwidth", F, NotAvailable},
+    {"getscreenheight", F, FnGetScreenHeight},
+    {"getscreenwidth", F, FnGetScreenWidth},
     {"getgraphpixel", F, NotAvailable},
     {"searchgraph", F, NotAvailable},
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/system.h"
+#include "platform/win32/os/programs_win32.h"
 #include "platform/win32/os/win32_profiles.h"
 
 namespace wrenly::platform::win32 {
@@ -12,6 +13,7 @@ namespace wrenly::platform::win32 {
 class Win32System : public System {
  public:
   Profiles& profiles() override { return profiles_; }
+  Programs& programs() override { return programs_; }
   FileContents ReadFile(std::string_view path) override;
   // The folder of the program's file, ending in "\".
   std::string ProgramFolder() override;
@@ -31,6 +33,7 @@ class Win32System : public System {
 
  private:
   Win32Profiles profiles_;
+  Win32Programs programs_;
 };
 
 }  // namespace wrenly::platform::win32
