@@ -37,12 +37,21 @@ void CentreOnScreen(QDialog& dialog) {
   dialog.move(area.center() - dialog.rect().center());
 }
 
+// Escape and closing the window reject the dialog; its result tells Cancel from the stop watch's
+// close (done(0)).
+constexpr int kCancelled = 2;
+
+class InputDialog : public QDialog {
+ public:
+  void reject() override { done(kCancelled); }
+};
+
 }  // namespace
 
 std::optional<std::string> RunInputBox(const std::string& title_utf8,
                                        const std::string& prompt_utf8,
                                        const std::string& initial_utf8, bool& stopped) {
-  QDialog dialog;
+  InputDialog dialog;
   dialog.setWindowTitle(QString::fromStdString(title_utf8));
   auto* layout = new QVBoxLayout(&dialog);
   auto* prompt = new QLabel(QString::fromStdString(prompt_utf8));
@@ -56,7 +65,7 @@ std::optional<std::string> RunInputBox(const std::string& title_utf8,
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
   buttons->button(QDialogButtonBox::Ok)->setDefault(true);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, [&dialog] { dialog.done(2); });
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   layout->addWidget(buttons);
   dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   CentreOnScreen(dialog);

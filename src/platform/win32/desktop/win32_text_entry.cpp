@@ -1,8 +1,9 @@
 // The caret, the input method, characters and the paste sent as window messages, and the beep.
 #include "platform/win32/desktop/win32_text_entry.h"
 
-#include <imm.h>
 #include <windows.h>
+// after windows.h, whose types it uses
+#include <imm.h>
 
 #include <string>
 
@@ -106,7 +107,7 @@ void Win32TextEntry::PasteAt(Point at) { Send(WindowFromPoint(POINT{at.x, at.y})
 
 namespace {
 
-DWORD WINAPI Sound(void* parameter) {
+DWORD WINAPI SoundThread(void* parameter) {
   const auto packed = reinterpret_cast<std::uintptr_t>(parameter);
   Beep(static_cast<DWORD>(packed >> 32), static_cast<DWORD>(packed & 0xFFFFFFFF));
   return 0;
@@ -117,7 +118,7 @@ DWORD WINAPI Sound(void* parameter) {
 void Win32Sound::StartBeep(std::uint32_t hertz, std::uint32_t ms) {
   const std::uintptr_t packed = (static_cast<std::uintptr_t>(hertz) << 32) | ms;
   const HANDLE thread =
-      CreateThread(nullptr, 0, Sound, reinterpret_cast<void*>(packed), 0, nullptr);
+      CreateThread(nullptr, 0, SoundThread, reinterpret_cast<void*>(packed), 0, nullptr);
   if (thread != nullptr) CloseHandle(thread);
 }
 

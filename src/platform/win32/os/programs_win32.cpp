@@ -2,8 +2,9 @@
 // while the player waits.
 #include "platform/win32/os/programs_win32.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// after windows.h, whose types it uses
+#include <shellapi.h>
 
 #include <memory>
 #include <string>
@@ -59,7 +60,9 @@ ProgramStart Win32Programs::Open(std::string_view document, bool waitFor) {
   const std::wstring file = WideFromSjis(document);
   SHELLEXECUTEINFOW info{};
   info.cbSize = sizeof info;
-  info.fMask = SEE_MASK_NOCLOSEPROCESS;
+  // The player reports a failure itself; the system's own box would wait where no request to
+  // stop can end it.
+  info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
   info.lpVerb = L"open";
   info.lpFile = file.c_str();
   info.lpParameters = L"";

@@ -11,8 +11,9 @@ class Win32Programs final : public Programs {
   // The player's own start-up information, environment and current folder; no handles
   // inherited; CREATE_DEFAULT_ERROR_MODE.
   ProgramStart Start(std::string_view commandLine, bool waitFor) override;
-  // The verb "open", shown normally. A document whose program the system starts in no new
-  // process (one that runs already) gives nothing to wait for.
+  // The verb "open", shown normally, without the system's own error box. A document whose
+  // program the system starts in no new process (one that runs already) gives nothing to wait
+  // for.
   ProgramStart Open(std::string_view document, bool waitFor) override;
 };
 
