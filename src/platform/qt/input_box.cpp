@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <QValidator>
 
@@ -41,9 +42,17 @@ void CentreOnScreen(QDialog& dialog) {
 // close (done(0)).
 constexpr int kCancelled = 2;
 
+// It takes the focus once shown, as a box of the player does.
 class InputDialog : public QDialog {
  public:
   void reject() override { done(kCancelled); }
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QDialog::showEvent(event);
+    raise();
+    activateWindow();
+  }
 };
 
 }  // namespace
@@ -70,9 +79,6 @@ std::optional<std::string> RunInputBox(const std::string& title_utf8,
   dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
   CentreOnScreen(dialog);
   CloseWhenStopped(dialog);
-  dialog.show();
-  dialog.raise();
-  dialog.activateWindow();
   line->setFocus();
   const int result = dialog.exec();
   stopped = result == 0;
