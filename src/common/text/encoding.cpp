@@ -63,9 +63,20 @@ const std::vector<CodePair>& ReverseIndex() {
   return index;
 }
 
-void AppendCp932(std::string& out, char32_t cp) {
+void AppendCp932(std::string& out, char32_t cp, const std::vector<std::uint16_t>* dense = nullptr) {
   if (cp < 0x80) {
     out.push_back(static_cast<char>(cp));
+    return;
+  }
+  if (dense != nullptr && cp <= 0xFFFF &&
+      !(cp >= kHalfWidthKatakanaFirst && cp <= kHalfWidthKatakanaLast)) {
+    const std::uint16_t code = (*dense)[cp];
+    if (code == 0) {
+      out.push_back('?');
+    } else {
+      out.push_back(static_cast<char>(code >> 8));
+      out.push_back(static_cast<char>(code & 0xFF));
+    }
     return;
   }
   if (cp >= kHalfWidthKatakanaFirst && cp <= kHalfWidthKatakanaLast) {
@@ -83,11 +94,38 @@ void AppendCp932(std::string& out, char32_t cp) {
   out.push_back(static_cast<char>(it->code & 0xFF));
 }
 
+// Long texts (a clipboard's megabyte) convert through dense tables, made when the first such
+// text comes: their pages cost less than the searches they spare. Short texts, which every run
+// converts, search the pairs and touch no more memory.
+constexpr std::size_t kDenseFrom = 64 * 1024;
+constexpr std::uint16_t kFirstLeadCode = 0x8100;
+
+const std::vector<char16_t>& DenseToUnicode() {
+  static const std::vector<char16_t> table = [] {
+    std::vector<char16_t> codes(0x10000 - kFirstLeadCode, static_cast<char16_t>(kReplacement));
+    for (const CodePair& pair : kDoubleByteTable) {
+      codes[pair.code - kFirstLeadCode] = static_cast<char16_t>(pair.unicode);
+    }
+    return codes;
+  }();
+  return table;
+}
+
+const std::vector<std::uint16_t>& DenseFromUnicode() {
+  static const std::vector<std::uint16_t> table = [] {
+    std::vector<std::uint16_t> codes(0x10000, 0);
+    for (const CodePair& pair : ReverseIndex()) codes[pair.unicode] = pair.code;
+    return codes;
+  }();
+  return table;
+}
+
 // Calls `emit` with the code point of each character. A lead byte with any non-zero byte after
 // it is one character, as everywhere in the system; a pair that has no code point, a lone lead
 // byte and the bytes that are no character at all become U+FFFD.
 template <typename Emit>
 void DecodeCp932(std::string_view sjis, Emit emit) {
+  const std::vector<char16_t>* dense = sjis.size() >= kDenseFrom ? &DenseToUnicode() : nullptr;
   for (std::size_t pos = 0; pos < sjis.size(); ++pos) {
     const auto b = static_cast<unsigned char>(sjis[pos]);
     if (b < 0x80) {
@@ -96,8 +134,8 @@ void DecodeCp932(std::string_view sjis, Emit emit) {
       emit(kHalfWidthKatakanaFirst + (b - 0xA1));
     } else if (IsCp932LeadByte(b) && pos + 1 < sjis.size() && sjis[pos + 1] != '\0') {
       ++pos;
-      emit(DoubleByteToUnicode(
-          static_cast<std::uint16_t>(b << 8 | static_cast<unsigned char>(sjis[pos]))));
+      const auto code = static_cast<std::uint16_t>(b << 8 | static_cast<unsigned char>(sjis[pos]));
+      emit(dense != nullptr ? (*dense)[code - kFirstLeadCode] : DoubleByteToUnicode(code));
     } else {
       emit(kReplacement);
     }
@@ -162,13 +200,15 @@ std::u16string Cp932ToUtf16(std::string_view sjis) {
 std::string Utf8ToCp932(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
+  const std::vector<std::uint16_t>* dense =
+      utf8.size() >= kDenseFrom ? &DenseFromUnicode() : nullptr;
   for (std::size_t pos = 0; pos < utf8.size();) {
     const Utf8Char c = DecodeUtf8(utf8, pos);
     if (c.length == 0) {
       out.push_back('?');
       ++pos;
     } else {
-      AppendCp932(out, c.cp);
+      AppendCp932(out, c.cp, dense);
       pos += c.length;
     }
   }

@@ -15,9 +15,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <iostream>
-#include <iterator>
+#include <cerrno>
 #include <list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +27,6 @@ namespace {
 constexpr std::size_t kPieceBytes = 256 * 1024;
 // A requestor that stops asking for pieces for this long is given up.
 constexpr long long kPieceWaitMs = 10'000;
-// How long a clipboard manager may take to save the text.
-constexpr long long kManagerWaitMs = 5'000;
 
 enum Exit { kOwned = 0, kNoDisplay = 3, kNotOwned = 4 };
 
@@ -69,8 +67,7 @@ struct Transfer {
 
 class Owner {
  public:
-  Owner(Display* display, std::string text)
-      : display_(display), utf8_(std::move(text)), latin1_(Latin1Of(utf8_)) {
+  Owner(Display* display, std::string text) : display_(display), utf8_(std::move(text)) {
     for (const char* name : {"CLIPBOARD", "TARGETS", "TIMESTAMP", "UTF8_STRING", "TEXT", "INCR",
                              "CLIPBOARD_MANAGER", "SAVE_TARGETS", "WRENLY_TIME"}) {
       atoms_.push_back(XInternAtom(display_, name, False));
@@ -96,7 +93,7 @@ class Owner {
 
   Display* display_;
   std::string utf8_;
-  std::string latin1_;
+  std::optional<std::string> latin1_;
   std::vector<Atom> atoms_;
   Window window_;
   Time time_ = CurrentTime;
@@ -136,7 +133,8 @@ bool Owner::Answer(const XSelectionRequestEvent& request, Atom target, Atom prop
   }
   const bool latin1 = target == XA_STRING;
   if (!latin1 && target != A(3) && target != A(4)) return false;
-  const std::string& bytes = latin1 ? latin1_ : utf8_;
+  if (latin1 && !latin1_) latin1_ = Latin1Of(utf8_);  // few clients ask for it
+  const std::string& bytes = latin1 ? *latin1_ : utf8_;
   const Atom type = latin1 ? XA_STRING : A(3);
   if (bytes.size() <= kPieceBytes) {
     XChangeProperty(display_, request.requestor, property, type, 8, PropModeReplace,
@@ -207,32 +205,49 @@ void Owner::Handle(XEvent& event) {
   }
 }
 
+// Xlib may read events while it writes a large piece (so that neither end blocks the other):
+// such events wait in its queue, not in the connection, and are handled before any wait.
 void Owner::HandToManagerOrServe() {
-  long long managerDeadline = 0;
   if (XGetSelectionOwner(display_, A(6)) != None) {
     XConvertSelection(display_, A(6), A(7), None, window_, time_);
-    managerDeadline = NowMs() + kManagerWaitMs;
   }
-  XFlush(display_);
   while (Waiting() && !saved_) {
+    XFlush(display_);
+    if (XEventsQueued(display_, QueuedAlready) == 0) {
+      pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+      if (poll(&connection, 1, 1000) > 0 && (connection.revents & (POLLERR | POLLHUP)) != 0) {
+        return;
+      }
+    }
     while (XPending(display_) > 0) {
       XEvent event;
       XNextEvent(display_, &event);
       Handle(event);
     }
-    XFlush(display_);
     const long long now = NowMs();
     transfers_.remove_if([now](const Transfer& t) { return now - t.lastMs > kPieceWaitMs; });
-    if (managerDeadline != 0 && now > managerDeadline) managerDeadline = 0;
-    pollfd connection{ConnectionNumber(display_), POLLIN, 0};
-    if (poll(&connection, 1, 1000) > 0 && (connection.revents & (POLLERR | POLLHUP)) != 0) return;
+  }
+}
+
+// All of standard input, read in large pieces: a megabyte a byte at a time would cost more than
+// everything else the owner does.
+std::string ReadAll() {
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
+    if (got > 0) {
+      text.append(buffer, static_cast<std::size_t>(got));
+    } else if (got == 0 || errno != EINTR) {
+      return text;
+    }
   }
 }
 
 }  // namespace
 
 int main() {
-  std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+  std::string text = ReadAll();
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return kNoDisplay;
   XSetErrorHandler(IgnoreErrors);
