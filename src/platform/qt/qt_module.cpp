@@ -2,8 +2,11 @@
 // the loader.
 #include "platform/qt_module.h"
 
+#include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/text/encoding.h"
 #include "platform/dialog_rules/box_lines.h"
@@ -29,24 +32,20 @@ int MessageBoxEntry(const char* text_cp932, const char* caption_cp932, unsigned 
   return answer;
 }
 
-// Escape and closing the box cancel it, as Cancel does.
+std::string_view OrEmpty(const char* text) { return text != nullptr ? text : ""; }
+
+// A stop closes the box without an answer (0); Escape and closing it are Cancel (2).
 int InputBoxEntry(const char* caption_cp932, const char* prompt_cp932, const char* initial_cp932,
                   char* out_cp932, std::size_t out_size) {
   last_error.clear();
-  if (!StartQt(last_error)) return 0;
-  const auto utf8 = [](const char* cp932) {
-    return text::Cp932ToUtf8(cp932 != nullptr ? cp932 : "");
-  };
+  if (out_size == 0 || !StartQt(last_error)) return 0;
   bool stopped = false;
-  const std::optional<std::string> line = RunInputBox(
-      BoxTitle(caption_cp932 != nullptr ? caption_cp932 : ""),
-      dialog_rules::BoxLines(prompt_cp932 != nullptr ? prompt_cp932 : ""),
-      utf8(dialog_rules::InputBoxLine(initial_cp932 != nullptr ? initial_cp932 : "").c_str()),
-      stopped);
+  const std::optional<std::string> line =
+      RunInputBox(BoxTitle(OrEmpty(caption_cp932)), dialog_rules::BoxLines(OrEmpty(prompt_cp932)),
+                  text::Cp932ToUtf8(dialog_rules::InputBoxLine(OrEmpty(initial_cp932))), stopped);
   if (stopped) return 0;
   if (!line) return 2;
   const std::string cp932 = dialog_rules::InputBoxLine(text::Utf8ToCp932(*line));
-  if (out_size == 0) return 2;
   const std::size_t length = std::min(cp932.size(), out_size - 1);
   std::memcpy(out_cp932, cp932.data(), length);
   out_cp932[length] = '\0';
