@@ -8,6 +8,8 @@ packages=(
   cmake ninja-build g++ clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   locales python3
+  # JPEG captures; ImageMagick writes and reads the test's image files.
+  libjpeg62-turbo-dev imagemagick
   # The X11 desktop, its Qt dialogs and their end-to-end tests on a private X server.
   xvfb x11-utils x11-xkb-utils x11-xserver-utils xdotool xinput xclip jwm fonts-ipafont-gothic
   libx11-dev libxtst-dev libxext-dev libxi-dev libxfixes-dev qt6-base-dev

@@ -12,21 +12,30 @@
 
 #include "platform/date_locale.h"
 #include "platform/date_time.h"
+#include "platform/files.h"
 #include "platform/programs.h"
 
 namespace wrenly::platform {
 
+// Done, or refused with the system's reason in code page 932.
+struct WriteOutcome {
+  bool written = true;
+  std::string error;
+};
+
 // INI files with the profile functions' rules: sections and keys match without regard to letter
-// case, the first match wins, values are trimmed and lose one pair of enclosing quotes.
+// case, the first match wins, values are trimmed and lose one pair of enclosing quotes. A name
+// without a folder means the system's place for such files: the current folder on POSIX, the
+// Windows folder on Windows; reading and writing look at the same file.
 class Profiles {
  public:
   virtual ~Profiles() = default;
   // nullopt when the file, the section or the key is absent.
   virtual std::optional<std::string> Read(std::string_view path, std::string_view section,
                                           std::string_view key) = 0;
-  // Creates the file, section or key as needed; false when the file cannot be written.
-  virtual bool Write(std::string_view path, std::string_view section, std::string_view key,
-                     std::string_view value) = 0;
+  // Creates the file, section or key as needed. The file is never left half written.
+  virtual WriteOutcome Write(std::string_view path, std::string_view section, std::string_view key,
+                             std::string_view value) = 0;
 };
 
 // A system-wide named lock that the kernel releases when its holder dies.
@@ -59,16 +68,26 @@ struct FileContents {
   std::string error;  // code page 932
 };
 
+// Names, paths and values pass in code page 932.
 class System {
  public:
   virtual ~System() = default;
   virtual Profiles& profiles() = 0;
+  virtual Files& files() = 0;
   // Programs and documents started for real; a desktop that only simulates a session has its own.
   virtual Programs& programs() = 0;
-  // The whole of a file, names in code page 932.
+  // The whole of a file.
   virtual FileContents ReadFile(std::string_view path) = 0;
+  // Creates or replaces a whole file, so that the old contents or the new survive a crash of the
+  // program, never a mixture. For files written often and large (screen captures): the data is
+  // not forced to the disk.
+  virtual WriteOutcome WriteFile(std::string_view path, std::string_view bytes) = 0;
   // The folder of the running program, ending in the path separator.
   virtual std::string ProgramFolder() = 0;
+  // The process's current folder.
+  virtual std::string CurrentFolder() = 0;
+  // The whole value of an environment variable; nullopt when there is no such variable.
+  virtual std::optional<std::string> EnvironmentVariable(std::string_view name) = 0;
   virtual bool FileExists(std::string_view path) = 0;
   // The names and formats of dates in the user's locale.
   virtual DateLocale UserDateLocale() = 0;

@@ -11,13 +11,22 @@ A test is a macro file written in UTF-8; the runner encodes it to Shift-JIS befo
 reads it. Its own comments say what to expect, compared as Shift-JIS bytes:
 
   ; expect: <trace line>     the next line of the desktop's event trace (all lines, in order);
-                             {folder} stands for the program folder
+                             {folder} stands for the program folder and {macro} for the test's
+                             macro file as the player names them (a Windows player upper-cases
+                             the name after -FILE=), written as the trace quotes texts
   ; exit: <n>                the exit code (default 0)
   ; args: <arguments>        more command-line arguments, split at blanks
   ; ini: <key>=<value>       a key of "Wrenly.INI" section Options
   ; without: <file>          the program folder lacks this default file
   ; desktop: <directive>     a line of the simulated desktop's script (UTF-8, as scripts are)
-  ;> <name>: <line>          a line of another file in the test folder (CRLF, Shift-JIS)
+  ;> <name>: <line>          a line of another file in the test folder (CRLF, Shift-JIS); the
+                             name may hold folders, which are made
+  ;< <name>: <line>          after the run, the next line of that file, which must hold exactly
+                             these lines, each ending in CR LF
+  ; encoding: utf-8 [bom]    the test's macro file is written in UTF-8 (with a byte-order mark)
+  ; newline: lf              the test's macro file ends its lines in LF alone
+  ; only: linux|windows      the test runs only for that system's player; elsewhere it is
+                             skipped (exit code 77)
   ; signal: <NAME> when <trace line>
                              sends the real signal SIG<NAME> to the running player as soon as
                              the trace holds that line
@@ -35,7 +44,9 @@ import tempfile
 import time
 
 
-KEYS = ("expect", "exit", "args", "ini", "without", "desktop", "signal")
+KEYS = ("expect", "exit", "args", "ini", "without", "desktop", "signal", "encoding", "newline",
+        "only")
+SKIPPED = 77
 DIRECTIVE = re.compile(r"^;\s*([a-z]+):(.*)$")
 
 
@@ -48,9 +59,10 @@ def directives(source):
     found = []
     for number, line in enumerate(source.splitlines(), 1):
         stripped = line.strip()
-        if stripped.startswith(";>"):
+        if stripped.startswith((";>", ";<")):
             name, _, text = stripped[2:].strip().partition(":")
-            found.append((">", (name.strip(), text[1:] if text.startswith(" ") else text), number))
+            found.append((stripped[1], (name.strip(), text[1:] if text.startswith(" ") else text),
+                          number))
             continue
         match = DIRECTIVE.match(stripped)
         if not match:
@@ -106,8 +118,55 @@ def prepare_folder(player, folder, found):
         if key == ">":
             others.setdefault(value[0], []).append(value[1])
     for name, lines in others.items():
-        with open(os.path.join(folder, name), "wb") as f:
+        path = os.path.join(folder, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as f:
             f.write(b"".join(sjis(line) + b"\r\n" for line in lines))
+
+
+def macro_bytes(source, found):
+    """The test's own macro file as the directives ask: Shift-JIS or UTF-8, CR LF or LF."""
+    encoding = next((v.split() for k, v, _ in found if k == "encoding"), ["cp932"])
+    newline = next((v for k, v, _ in found if k == "newline"), "crlf")
+    data = source.encode("utf-8") if encoding[0] == "utf-8" else sjis(source)
+    if "bom" in encoding[1:]:
+        data = b"\xef\xbb\xbf" + data
+    return data if newline == "lf" else data.replace(b"\n", b"\r\n")
+
+
+def quoted(text):
+    """A text as the trace shows it inside quotes: a backslash doubled."""
+    return text.replace("\\", "\\\\")
+
+
+def named(folder, name, any_case):
+    """The path of a file of the test folder; with any_case, whatever the letter case of its
+    name, as a Windows player may have written it."""
+    path = os.path.join(folder, name)
+    if not any_case or os.path.exists(path):
+        return path
+    parent, base = os.path.split(path)
+    if os.path.isdir(parent):
+        for entry in os.listdir(parent):
+            if entry.lower() == base.lower():
+                return os.path.join(parent, entry)
+    return path
+
+
+def file_failures(folder, found, any_case):
+    """How the files named by ";<" differ from what the test expects of them."""
+    expected = {}
+    for key, value, number in found:
+        if key == "<":
+            expected.setdefault(value[0], []).append(value[1])
+    failures = []
+    for name, lines in expected.items():
+        want = b"".join(sjis(line) + b"\r\n" for line in lines)
+        path = named(folder, name, any_case)
+        got = open(path, "rb").read() if os.path.exists(path) else None
+        if got != want:
+            failures.append("file %s:\n  expected: %r\n  actual:   %r" % (name, want, got))
+    return failures
 
 
 def main():
@@ -120,11 +179,15 @@ def main():
     except UnknownDirective as unknown:
         print(unknown)
         return 1
+    only = next((v.strip() for k, v, _ in found if k == "only"), None)
+    if only is not None and only != ("windows" if runner else "linux"):
+        print("skipped: the test is for %s only" % only)
+        return SKIPPED
     with tempfile.TemporaryDirectory(prefix="wrenly-macro-") as folder:
         prepare_folder(player, folder, found)
         macro = os.path.join(folder, "test.mac")
         with open(macro, "wb") as f:
-            f.write(sjis(source).replace(b"\n", b"\r\n"))
+            f.write(macro_bytes(source, found))
         script = os.path.join(folder, "desktop.txt")
         with open(script, "wb") as f:
             f.write(b"".join(v.encode("utf-8") + b"\n" for k, v, _ in found if k == "desktop"))
@@ -140,11 +203,12 @@ def main():
                           next((v for k, v, _ in found if k == "signal"), None), trace)
         with open(trace, "rb") as f:
             actual = f.read().splitlines()
-        program_folder = player.path(os.path.realpath(folder) + "/")
-        expected = [(sjis(v.replace("{folder}", program_folder)), number)
-                    for k, v, number in found if k == "expect"]
+        program_folder = quoted(player.path(os.path.realpath(folder) + "/"))
+        macro_name = quoted(player.path(macro).upper() if runner else macro)
+        expected = [(sjis(v.replace("{folder}", program_folder).replace("{macro}", macro_name)),
+                     number) for k, v, number in found if k == "expect"]
+        failures = file_failures(folder, found, bool(runner))
     want_exit = int(next((v for k, v, _ in found if k == "exit"), "0"))
-    failures = []
     for i in range(max(len(expected), len(actual))):
         want, number = expected[i] if i < len(expected) else (None, None)
         got = actual[i] if i < len(actual) else None

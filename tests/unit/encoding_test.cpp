@@ -120,5 +120,52 @@ TEST(Encoding, SjisHelperIsUtf8ToCp932) {
       "\"\x81\x60\" \x82\xaa\x95\xc2\x82\xb6\x82\xc4\x82\xa2\x82\xdc\x82\xb9\x82\xf1\x81\x46");
 }
 
+// The strict conversion stops at the first character it cannot carry over, and says where.
+TEST(Encoding, Utf8ToCp932Exactly) {
+  struct Case {
+    std::string utf8;
+    std::string sjis;      // what comes before the failure
+    std::size_t failedAt;  // npos: none
+    bool utf8Valid;
+  };
+  constexpr std::size_t kNone = std::string_view::npos;
+  const Case cases[] = {
+      {"abc", "abc", kNone, true},     {"表ソ", "\x95\x5c\x83\x5c", kNone, true},
+      {"a\u00e9b", "a", 1, true},       // é has no code in code page 932
+      {"ab\U0001F600", "ab", 2, true},  // nor has a character outside the BMP
+      {"a\xff", "a", 1, false},         // no UTF-8
+      {"a\xe3\x81", "a", 1, false},     // cut short
+      {"\xc0\xaf", "", 0, false},       // an overlong "/"
+  };
+  for (const Case& c : cases) {
+    const ExactConversion converted = Utf8ToCp932Exactly(c.utf8);
+    EXPECT_EQ(converted.failedAt, c.failedAt) << c.utf8;
+    EXPECT_EQ(converted.text, c.sjis) << c.utf8;
+    EXPECT_EQ(IsUtf8(c.utf8), c.utf8Valid) << c.utf8;
+  }
+}
+
+// Names keep their bytes where the other side has no character for them, so that a name read
+// from the system and given back reaches the same file.
+TEST(Encoding, NamesKeepWhatCannotBeConverted) {
+  struct Case {
+    std::string sjis;
+    std::string utf8;
+  };
+  const Case cases[] = {
+      {"dir/\x95\x5c.txt", "dir/表.txt"},
+      {"\xb1", "ｱ"},
+      {"a\x80\xfd", "a\x80\xfd"},  // no character of code page 932: the bytes
+      {"\x85\x40", "\x85\x40"},    // a pair with no character
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Cp932NameToUtf8(c.sjis), c.utf8) << c.sjis;
+    EXPECT_EQ(Utf8NameToCp932(c.utf8), c.sjis) << c.utf8;
+  }
+  // From the system, a name that is no UTF-8 or that holds a character code page 932 lacks.
+  EXPECT_EQ(Utf8NameToCp932("caf\xc3\xa9"), "caf\xc3\xa9");
+  EXPECT_EQ(Utf8NameToCp932("\xff\xfe"), "\xff\xfe");
+}
+
 }  // namespace
 }  // namespace wrenly::text

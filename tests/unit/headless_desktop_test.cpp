@@ -214,7 +214,7 @@ struct DialogsBed {
   std::string error;
   std::unique_ptr<Trace> trace = Trace::Open(
       {TraceEncoding::Utf8, "", [this](std::string_view line) { lines.emplace_back(line); }},
-      error);
+      test::TestSystem().files(), error);
   const platform::StopRequest noStop;
   HeadlessInput input{*trace, MakeKeyboardLayout("us"), {}, {}};
   KeySchedule keys{input, {}};
@@ -532,14 +532,15 @@ TEST(DesktopScript, FromAFileNamesTheFileInItsErrors) {
   const auto path = std::filesystem::temp_directory_path() / "wrenly_desktop_script_test.txt";
   std::ofstream(path) << "answer ok\nkey 27\n";
   HeadlessConfig config;
-  EXPECT_EQ(LoadDesktopScript(path.string(), config),
+  EXPECT_EQ(LoadDesktopScript(test::TestSystem(), path.string(), config),
             path.string() + ":2: wrong number of words; write: key <vk> down|up at turn|ms <n>");
   std::ofstream(path) << "";
-  EXPECT_EQ(LoadDesktopScript(path.string(), config), "");
+  EXPECT_EQ(LoadDesktopScript(test::TestSystem(), path.string(), config), "");
   std::filesystem::remove(path);
-  EXPECT_EQ(LoadDesktopScript(path.string(), config).substr(0, path.string().size() + 33),
+  EXPECT_EQ(LoadDesktopScript(test::TestSystem(), path.string(), config)
+                .substr(0, path.string().size() + 33),
             path.string() + ": cannot read the desktop script:");
-  EXPECT_NE(LoadDesktopScript("/", config), "");  // a folder
+  EXPECT_NE(LoadDesktopScript(test::TestSystem(), "/", config), "");  // a folder
 }
 
 TEST(HeadlessDesktopCreate, RefusesAnUnknownLayout) {

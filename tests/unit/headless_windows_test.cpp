@@ -86,11 +86,13 @@ TEST_F(HeadlessWindowsTest, ScreenIsBlackInsideAndInvalidOutside) {
   EXPECT_EQ(screen.Pixel({799, 599}), 0u);
   EXPECT_EQ(screen.Pixel({800, 0}), platform::kInvalidColour);
   EXPECT_EQ(screen.Pixel({-1, 5}), platform::kInvalidColour);
-  const platform::Image image = screen.Capture({790, 590, 810, 600});
+  platform::Image image;
+  screen.Capture({790, 590, 810, 600}, image);
   EXPECT_EQ(image.width, 20);
   EXPECT_EQ(image.height, 10);
   EXPECT_EQ(image.pixels, std::vector<platform::Colour>(200, 0));
-  EXPECT_TRUE(screen.Capture({5, 5, 4, 9}).pixels.empty());
+  screen.Capture({5, 5, 4, 9}, image);
+  EXPECT_TRUE(image.pixels.empty());
 }
 
 }  // namespace

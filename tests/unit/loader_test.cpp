@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/headless/headless_desktop.h"
+#include "player/core/macro_text.h"
 #include "player/core/player.h"
 #include "temp_folder.h"
 #include "test_desktop.h"
@@ -39,7 +41,8 @@ TEST(SplitMacroLinesTest, LineEnds) {
   const Case cases[] = {
       {"a\r\nb\r\n", {"a", "b"}},
       {"a\rb", {"a", "b"}},
-      {"a\nb\nc", {"a\nb\nc"}},  // a line feed alone is part of the line
+      {"a\nb\nc\n", {"a", "b", "c"}},  // a line feed alone ends a line, as files from Linux do
+      {"a\n\rb\r\n\nc", {"a", "", "b", "", "c"}},
       {"a\r\n\r\nb", {"a", "", "b"}},
       {"a\r\nb\x1a\r\nc", {"a", "b"}},  // Ctrl-Z ends the file
       {"\x1a", {}},
@@ -83,6 +86,44 @@ TEST_F(LoaderTest, IncludesFilesInPlaceAndNamesQuotedOnes) {
   LoadMacro(*player, folder.Path("main.mac"));
   EXPECT_EQ(Program(), (std::vector<std::string>{"one", "two", "three", "four"}));
   EXPECT_EQ(player->includeDepth, 0);
+}
+
+// A file from Linux: UTF-8 with LF line ends, included from a Shift-JIS file with CR LF.
+TEST_F(LoaderTest, IncludedFilesMayBeUtf8WithLfLineEnds) {
+  folder.Write("sub.mac", "MESSAGE %0 \"表\"\nKEY a\n");
+  folder.Write("main.mac", "INCLUDE " + folder.Path("sub.mac") + "\r\nSET %1 \x95\x5c\r\n");
+  LoadMacro(*player, folder.Path("main.mac"));
+  EXPECT_EQ(Program(),
+            (std::vector<std::string>{"MESSAGE %0 \"\x95\x5c\"", "KEY a", "SET %1 \x95\x5c"}));
+}
+
+TEST(MacroTextTest, GuessesUtf8OrTakesTheEncodingItIsGiven) {
+  struct Case {
+    std::string bytes;
+    MacroEncoding encoding;
+    std::optional<std::string> text;
+    int badLine;
+  };
+  const std::string utf8Hyo = "\xe8\xa1\xa8";  // 表
+  const std::string sjisHyo = "\x95\x5c";
+  const Case cases[] = {
+      {"KEY a\r\n", MacroEncoding::Guess, "KEY a\r\n", 0},
+      {"SET %1 " + utf8Hyo, MacroEncoding::Guess, "SET %1 " + sjisHyo, 0},
+      {"SET %1 " + sjisHyo, MacroEncoding::Guess, "SET %1 " + sjisHyo, 0},  // no UTF-8
+      {"\xef\xbb\xbfKEY a", MacroEncoding::Guess, "KEY a", 0},              // the mark goes
+      {"SET %1 " + utf8Hyo, MacroEncoding::Cp932, "SET %1 " + utf8Hyo, 0},
+      {"KEY a", MacroEncoding::Utf8, "KEY a", 0},
+      {"a\r\nb\nc\rd " + sjisHyo, MacroEncoding::Utf8, std::nullopt, 4},
+      {"a\r\n" + utf8Hyo + "\r\ncaf\xc3\xa9", MacroEncoding::Guess, std::nullopt, 3},
+      {"\xef\xbb\xbf\n\xff", MacroEncoding::Guess, std::nullopt, 2},  // marked, but no UTF-8
+      // What follows a Ctrl-Z is never read, nor converted.
+      {utf8Hyo + "\x1a\xc3\xa9", MacroEncoding::Guess, sjisHyo, 0},
+  };
+  for (const Case& c : cases) {
+    int badLine = 0;
+    EXPECT_EQ(MacroText(c.bytes, c.encoding, badLine), c.text) << c.bytes;
+    EXPECT_EQ(badLine, c.badLine) << c.bytes;
+  }
 }
 
 // Bytes of every kind load without harm: NUL, lone lead bytes, invalid pairs, very long lines.

@@ -25,7 +25,7 @@ inline std::unique_ptr<headless::HeadlessDesktop> MakeTestDesktop(
     std::vector<std::string>& lines, std::string_view script = "",
     headless::TraceEncoding encoding = headless::TraceEncoding::Utf8) {
   headless::HeadlessConfig config;
-  EXPECT_EQ(headless::ParseDesktopScript(script, config), "");
+  EXPECT_EQ(headless::ParseDesktopScript(script, config, "desktop script", &TestSystem()), "");
   config.terminalDialogs = headless::TerminalDialogs::Never;
   config.trace.encoding = encoding;
   config.trace.sink = [&lines](std::string_view line) { lines.emplace_back(line); };

@@ -2,8 +2,12 @@
 // where it finds its own folder.
 //   wrenly_os_probe lock-held NAME     exit code 1 when the lock is held, 0 when not
 //   wrenly_os_probe take-lock NAME     takes the lock and ends holding it: 0 when it was taken
+//   wrenly_os_probe hold-lock NAME     takes the lock, says "held" on standard output and keeps
+//                                      it until its standard input ends: 0 when it was taken
 //   wrenly_os_probe program-folder OUT writes the program folder's bytes to the file OUT
 #include <fstream>
+#include <iostream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -17,6 +21,13 @@ int main(int argc, char** argv) {
   if (args[0] == "take-lock") {
     // Never released by the program: only the process's end frees it.
     return system->TakeLock(args[1]).release() != nullptr ? 0 : 1;
+  }
+  if (args[0] == "hold-lock") {
+    const auto lock = system->TakeLock(args[1]);
+    if (!lock) return 1;
+    std::cout << "held" << std::endl;
+    std::cin.ignore(std::numeric_limits<std::streamsize>::max());
+    return 0;
   }
   if (args[0] == "program-folder") {
     std::ofstream(args[1], std::ios::binary) << system->ProgramFolder();

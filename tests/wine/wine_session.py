@@ -5,14 +5,19 @@ answered from outside. Every process started here ends with the session."""
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import threading
 import time
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from xvfb_server import start_xvfb  # noqa: E402
 
 # Generous: CI machines are slow and busy; a wait ends as soon as its condition holds.
 TIMEOUT = 30
 
 WINE = "/usr/lib/wine/wine64"
+WINESERVER = "/usr/lib/wine/wineserver"
 
 # Wine windows stall on hiding and lose the focus on a bare server, so a window manager runs: a
 # minimal configuration, without the default one's key bindings (Alt+F1..F10, Alt+Tab,
@@ -76,6 +81,7 @@ class Session:
         try:
             self._start_server(display)
             self._start_window_manager()
+            self._start_wine()
         except BaseException:
             self.close()
             raise
@@ -94,15 +100,9 @@ class Session:
             wait_for(lambda: self.run(["xdpyinfo"], check=False, quiet=True) is not None,
                      "the X server")
             return
-        read_end, write_end = os.pipe()
-        # -displayfd: the server picks a free display and writes its number when it is ready.
-        self._spawn(["Xvfb", "-displayfd", str(write_end)] + common, pass_fds=[write_end],
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end, "rb") as pipe:
-            number = pipe.readline().strip()
-        expect(number, "Xvfb did not start")
-        self.env["DISPLAY"] = ":" + number.decode()
+        display = start_xvfb(self._spawn, common)
+        expect(display, "Xvfb did not start")
+        self.env["DISPLAY"] = display
 
     def _start_window_manager(self):
         config = os.path.join(self.folder, "jwmrc")
@@ -112,7 +112,21 @@ class Session:
         wait_for(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
                  "jwm to announce itself")
 
+    def _start_wine(self):
+        """Starts the prefix's Wine server and services afresh on this X server: its desktop
+        process binds to the display that is there when it starts, for the server's lifetime."""
+        self._stop_wine()
+        quiet = dict(env=self.env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                     stderr=subprocess.DEVNULL, timeout=TIMEOUT)
+        subprocess.run([WINESERVER, "-p"], check=True, **quiet)
+        subprocess.run([WINE, "wineboot"], check=True, **quiet)
+
+    def _stop_wine(self):
+        subprocess.run([WINESERVER, "-k"], env=self.env, stderr=subprocess.DEVNULL)
+        subprocess.run([WINESERVER, "-w"], env=self.env, timeout=TIMEOUT)
+
     def close(self):
+        self._stop_wine()
         for process in reversed(self.processes):
             if process.poll() is None:
                 process.terminate()

@@ -13,6 +13,9 @@ import signal
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "images"))
+from picture_files import channel_distance, read_bitmap, read_jpeg  # noqa: E402
+
 from wine_session import (CAPTION, WINE, BoxAnswerer, Failure, Receiver, Session, TIMEOUT,
                           expect, wait_for, windows_path)
 
@@ -197,6 +200,33 @@ def exec_waits_for_a_windows_program_only_when_told(session):
     expect(player.wait(timeout=TIMEOUT) == 0, player.returncode)
     expect(not os.path.exists(marker), "EXEC without TRUE waited for the program")
     wait_for(lambda: os.path.exists(marker), "the program to run on after the player")
+
+
+# ---- captures --------------------------------------------------------------------------------
+
+@group("capture")
+def captures_hold_what_the_screen_shows(session):
+    """A part of a window of one colour as a bitmap and as JPEG (through the system's encoder),
+    and the foreground window, frame included, when no rectangle is given."""
+    colour = 0x3366CC
+    window = receiver(session, rect=(120, 90, 520, 390), colour=colour)
+    x, y = window.client
+    folder = windows_path(session.folder)
+    part = f"{x + 10},{y + 10} {x + 110},{y + 60}"
+    session.play(f"CAPTURE {folder}\\inside {part}\nCAPTUREJPG {folder}\\lossy {part}\n"
+                 f"CAPTURE {folder}\\whole")
+    width, height, pixels = read_bitmap(os.path.join(session.folder, "inside.bmp"))
+    expect((width, height) == (100, 50), f"the capture is {width}x{height}, not 100x50")
+    wrong = {f"{p:06X}" for p in pixels if p != colour}
+    expect(not wrong, f"the window's colour is {colour:06X}, the capture holds {wrong}")
+    decoded = read_jpeg(os.path.join(session.folder, "lossy.jpg"))
+    expect(len(decoded) == 100 * 50, f"the JPEG holds {len(decoded)} pixels")
+    worst = max(channel_distance(p, colour) for p in decoded)
+    expect(worst <= 8, f"the JPEG differs from the window's colour by up to {worst}")
+    left, top, right, bottom = window.rect
+    width, height, _ = read_bitmap(os.path.join(session.folder, "whole.bmp"))
+    expect((width, height) == (right - left, bottom - top),
+           f"the foreground window's capture is {width}x{height}, its rectangle {window.rect}")
 
 
 # ---- the backend against Wine windows -------------------------------------------------------

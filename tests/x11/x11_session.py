@@ -4,8 +4,12 @@ windows, and runs of the real player. Every process started here ends with the s
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from xvfb_server import start_xvfb  # noqa: E402
 
 # Generous: CI machines are slow and busy; a wait ends as soon as its condition holds.
 TIMEOUT = 30
@@ -114,12 +118,41 @@ class TextField:
         self.process.wait()
 
 
+class Picture:
+    """A window of tests/x11/picture.cpp, which shows the picture of `expected_pixel`."""
+
+    def __init__(self, process, log_path):
+        self.process = process
+        self.log_path = log_path
+        self.window = wait_for(self._ready, "the picture window to be painted")
+
+    def _ready(self):
+        with open(self.log_path, encoding="utf-8") as log:
+            for line in log:
+                if line.startswith("ready "):
+                    return int(line.split()[1])
+        if self.process.poll() is not None:
+            raise Failure(f"the picture window ended with {self.process.returncode}")
+        return None
+
+    @staticmethod
+    def expected_pixel(x, y):
+        """The colour at x,y of the window's inside, as the language writes colours: 0x00BBGGRR."""
+        red, green, blue = x // 16 * 40 % 256, y // 16 * 60 % 256, (x // 16 + y // 16) * 30 % 256
+        return red | green << 8 | blue << 16
+
+    def close(self):
+        self.process.kill()
+        self.process.wait()
+
+
 class Session:
-    """One private X server. `wm`: start jwm. `shm`: the server offers shared memory (MIT-SHM).
+    """One private X server of the size `screen`. `wm`: start jwm. `shm`: the server offers shared
+    memory (MIT-SHM).
     Players run from the build's program folder or from a copy of it without the Qt module,
     whose message boxes answer by themselves."""
 
-    def __init__(self, bin_dir, tools_dir, wm, shm=True):
+    def __init__(self, bin_dir, tools_dir, wm, shm=True, screen="1024x768x24"):
         self.bin_dir = bin_dir
         self.tools_dir = tools_dir
         self.processes = []
@@ -131,7 +164,7 @@ class Session:
         self.env = dict(os.environ, XDG_RUNTIME_DIR=runtime, LC_ALL="C.UTF-8")
         self.env.pop("WAYLAND_DISPLAY", None)
         try:
-            self._start_server([] if shm else ["-extension", "MIT-SHM"])
+            self._start_server(screen, [] if shm else ["-extension", "MIT-SHM"])
             if wm:
                 self._start_window_manager()
             self.noqt_folder = self._program_folder_without_qt()
@@ -145,18 +178,11 @@ class Session:
         self.processes.append(process)
         return process
 
-    def _start_server(self, extra_args):
-        read_end, write_end = os.pipe()
-        # -displayfd: the server picks a free display and writes its number when it is ready.
-        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                     "-nolisten", "tcp", "-noreset"] + extra_args, pass_fds=[write_end],
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        number = b""
-        with os.fdopen(read_end, "rb") as pipe:
-            number = pipe.readline().strip()
-        expect(number, "Xvfb did not start")
-        self.env["DISPLAY"] = ":" + number.decode()
+    def _start_server(self, screen, extra_args):
+        display = start_xvfb(self._spawn, ["-screen", "0", screen, "-nolisten", "tcp",
+                                           "-noreset"] + extra_args)
+        expect(display, "Xvfb did not start")
+        self.env["DISPLAY"] = display
 
     def stop_server(self):
         """Ends the X server: every client's connection breaks."""
@@ -213,6 +239,17 @@ class Session:
         if self.wm:
             self.xdotool("windowactivate", "--sync", receiver.window)
         return receiver
+
+    def picture(self, title="picture", geometry=(50, 60, 128, 96)):
+        """A new window that shows the picture of Picture.expected_pixel."""
+        log = tempfile.mktemp(prefix="picture-", suffix=".log", dir=self.folder)
+        open(log, "w").close()
+        process = self._spawn([self.tool("x11_picture"), log, title] + [str(v) for v in geometry])
+        picture = Picture(process, log)
+        self.receivers.append(picture)
+        if self.wm:
+            self.xdotool("windowactivate", "--sync", picture.window)
+        return picture
 
     def close_receivers(self):
         for receiver in self.receivers:

@@ -12,7 +12,10 @@ import subprocess
 import sys
 import time
 
-from x11_session import CAPTION, Failure, Session, TIMEOUT, expect, wait_for
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "images"))
+from picture_files import channel_distance, read_bitmap, read_jpeg  # noqa: E402
+
+from x11_session import CAPTION, Failure, Picture, Session, TIMEOUT, expect, wait_for
 
 GROUPS = {}
 
@@ -696,6 +699,72 @@ def backend_on_the_bare_server(session):
 @group("backend_jp", wm=False, layout="jp")
 def backend_with_the_japanese_keymap(session):
     backend(session, False, "jp")
+
+
+# ---- captures ---------------------------------------------------------------------------------
+
+def differences(pixels, width, left=0, top=0):
+    """The pixels of the window's inside (128 x 96), at left,top of a capture `width` pixels wide,
+    that are not the picture's."""
+    return [(x, y) for y in range(96) for x in range(128)
+            if pixels[(top + y) * width + left + x] != Picture.expected_pixel(x, y)]
+
+
+def capture_checks(session):
+    """CAPTURE and CAPTUREJPG of a window of known pixels, and the rectangle's edge off the
+    screen; then searchgraph finds a part of the window on the whole screen."""
+    session.picture(geometry=(50, 60, 128, 96))
+    folder = session.folder
+    err = session.play(f"""
+CAPTURE {folder}/exact.bmp 50,60 178,156
+CAPTUREJPG {folder}/lossy 50,60 178,156
+CAPTURE {folder}/edge -10,-10 10,10
+CAPTURESCREEN {folder}/screen
+CAPTURE {folder}/part 70,80 102,112
+OPENGRAPH 1 {folder}/screen.bmp
+OPENGRAPH 2 {folder}/part.bmp
+MESSAGE %0 (& "found " (searchgraph 1 2))
+""")
+    width, height, pixels = read_bitmap(f"{folder}/exact.bmp")
+    expect((width, height) == (128, 96), f"the capture is {width}x{height}, not 128x96")
+    wrong = differences(pixels, width)
+    expect(not wrong, f"{len(wrong)} pixels differ from the window's, first at {wrong[:3]}")
+    expect("found 70,80" in err, f"searchgraph did not find the part where it was taken: {err}")
+    decoded = read_jpeg(f"{folder}/lossy.jpg")
+    expect(len(decoded) == 128 * 96, f"the JPEG holds {len(decoded)} pixels, not 128x96")
+    # JPEG blurs the edges of the blocks; inside them it must be close to the picture.
+    worst = max(channel_distance(decoded[y * 128 + x], Picture.expected_pixel(x, y))
+                for y in range(96) for x in range(128) if 3 <= x % 16 <= 12 and 3 <= y % 16 <= 12)
+    expect(worst <= 12, f"the JPEG differs by up to {worst} inside the blocks")
+    _, _, edge = read_bitmap(f"{folder}/edge.bmp")
+    off_screen = [edge[y * 20 + x] for y in range(20) for x in range(20) if x < 10 or y < 10]
+    expect(set(off_screen) == {0}, "the part of the rectangle off the screen is not black")
+
+
+@group("capture", wm=False)
+def captures_are_the_pixels_the_screen_shows(session):
+    capture_checks(session)
+
+
+@group("capture_without_shared_memory", wm=False, shm=False)
+def captures_without_shared_memory_are_the_same(session):
+    capture_checks(session)
+
+
+@group("capture_under_a_window_manager", wm=True)
+def capture_without_a_rectangle_includes_the_frame(session):
+    picture = session.picture(geometry=(200, 150, 128, 96))
+    frame = session.run(["xprop", "-id", str(picture.window), "_NET_FRAME_EXTENTS"])
+    left, right, top, bottom = [int(v) for v in frame.split("=")[1].split(",")]
+    expect(left + right + top + bottom > 0, f"jwm draws no frame: {frame}")
+    session.play(f"CAPTURE {session.folder}/window.bmp")
+    width, height, pixels = read_bitmap(f"{session.folder}/window.bmp")
+    expect((width, height) == (128 + left + right, 96 + top + bottom),
+           f"the capture is {width}x{height}, not the window with its frame {frame}")
+    wrong = differences(pixels, width, left, top)
+    expect(not wrong, f"{len(wrong)} pixels of the inside differ, first at {wrong[:3]}")
+    frame_pixels = {pixels[x] for x in range(width)}
+    expect(frame_pixels != {0}, "the frame's top row is black: no frame was copied")
 
 
 def main():

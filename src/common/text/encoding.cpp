@@ -63,37 +63,6 @@ const std::vector<CodePair>& ReverseIndex() {
   return index;
 }
 
-void AppendCp932(std::string& out, char32_t cp, const std::vector<std::uint16_t>* dense = nullptr) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-    return;
-  }
-  if (dense != nullptr && cp <= 0xFFFF &&
-      !(cp >= kHalfWidthKatakanaFirst && cp <= kHalfWidthKatakanaLast)) {
-    const std::uint16_t code = (*dense)[cp];
-    if (code == 0) {
-      out.push_back('?');
-    } else {
-      out.push_back(static_cast<char>(code >> 8));
-      out.push_back(static_cast<char>(code & 0xFF));
-    }
-    return;
-  }
-  if (cp >= kHalfWidthKatakanaFirst && cp <= kHalfWidthKatakanaLast) {
-    out.push_back(static_cast<char>(0xA1 + (cp - kHalfWidthKatakanaFirst)));
-    return;
-  }
-  const auto& index = ReverseIndex();
-  const auto it = std::lower_bound(index.begin(), index.end(), cp,
-                                   [](const CodePair& p, char32_t c) { return p.unicode < c; });
-  if (cp > 0xFFFF || it == index.end() || it->unicode != cp) {
-    out.push_back('?');
-    return;
-  }
-  out.push_back(static_cast<char>(it->code >> 8));
-  out.push_back(static_cast<char>(it->code & 0xFF));
-}
-
 // Long texts (a clipboard's megabyte) convert through dense tables, made when the first such
 // text comes: their pages cost less than the searches they spare. Short texts, which every run
 // converts, search the pairs and touch no more memory.
@@ -120,24 +89,55 @@ const std::vector<std::uint16_t>& DenseFromUnicode() {
   return table;
 }
 
-// Calls `emit` with the code point of each character. A lead byte with any non-zero byte after
-// it is one character, as everywhere in the system; a pair that has no code point, a lone lead
-// byte and the bytes that are no character at all become U+FFFD.
+// False, appending nothing, when code page 932 has no code for the character.
+bool TryAppendCp932(std::string& out, char32_t cp,
+                    const std::vector<std::uint16_t>* dense = nullptr) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+    return true;
+  }
+  if (cp >= kHalfWidthKatakanaFirst && cp <= kHalfWidthKatakanaLast) {
+    out.push_back(static_cast<char>(0xA1 + (cp - kHalfWidthKatakanaFirst)));
+    return true;
+  }
+  std::uint16_t code = 0;
+  if (dense != nullptr) {
+    if (cp <= 0xFFFF) code = (*dense)[cp];
+  } else {
+    const auto& index = ReverseIndex();
+    const auto it = std::lower_bound(index.begin(), index.end(), cp,
+                                     [](const CodePair& p, char32_t c) { return p.unicode < c; });
+    if (cp <= 0xFFFF && it != index.end() && it->unicode == cp) code = it->code;
+  }
+  if (code == 0) return false;
+  out.push_back(static_cast<char>(code >> 8));
+  out.push_back(static_cast<char>(code & 0xFF));
+  return true;
+}
+
+void AppendCp932(std::string& out, char32_t cp, const std::vector<std::uint16_t>* dense = nullptr) {
+  if (!TryAppendCp932(out, cp, dense)) out.push_back('?');
+}
+
+// Calls `emit` with the code point of each character and its bytes. A lead byte with any
+// non-zero byte after it is one character, as everywhere in the system; a pair that has no code
+// point, a lone lead byte and the bytes that are no character at all become U+FFFD.
 template <typename Emit>
 void DecodeCp932(std::string_view sjis, Emit emit) {
   const std::vector<char16_t>* dense = sjis.size() >= kDenseFrom ? &DenseToUnicode() : nullptr;
   for (std::size_t pos = 0; pos < sjis.size(); ++pos) {
     const auto b = static_cast<unsigned char>(sjis[pos]);
     if (b < 0x80) {
-      emit(b);
+      emit(b, sjis.substr(pos, 1));
     } else if (b >= 0xA1 && b <= 0xDF) {
-      emit(kHalfWidthKatakanaFirst + (b - 0xA1));
+      emit(kHalfWidthKatakanaFirst + (b - 0xA1), sjis.substr(pos, 1));
     } else if (IsCp932LeadByte(b) && pos + 1 < sjis.size() && sjis[pos + 1] != '\0') {
       ++pos;
       const auto code = static_cast<std::uint16_t>(b << 8 | static_cast<unsigned char>(sjis[pos]));
-      emit(dense != nullptr ? (*dense)[code - kFirstLeadCode] : DoubleByteToUnicode(code));
+      emit(dense != nullptr ? (*dense)[code - kFirstLeadCode] : DoubleByteToUnicode(code),
+           sjis.substr(pos - 1, 2));
     } else {
-      emit(kReplacement);
+      emit(kReplacement, sjis.substr(pos, 1));
     }
   }
 }
@@ -186,14 +186,28 @@ Utf8Char DecodeUtf8(std::string_view s, std::size_t pos) {
 std::string Cp932ToUtf8(std::string_view sjis) {
   std::string out;
   out.reserve(sjis.size() * 3 / 2);
-  DecodeCp932(sjis, [&](char32_t cp) { AppendUtf8(out, cp); });
+  DecodeCp932(sjis, [&](char32_t cp, std::string_view) { AppendUtf8(out, cp); });
+  return out;
+}
+
+std::string Cp932NameToUtf8(std::string_view sjis) {
+  std::string out;
+  out.reserve(sjis.size() * 3 / 2);
+  DecodeCp932(sjis, [&](char32_t cp, std::string_view bytes) {
+    if (cp == kReplacement) {
+      out.append(bytes);
+    } else {
+      AppendUtf8(out, cp);
+    }
+  });
   return out;
 }
 
 std::u16string Cp932ToUtf16(std::string_view sjis) {
   std::u16string out;
   out.reserve(sjis.size());
-  DecodeCp932(sjis, [&](char32_t cp) { out.push_back(static_cast<char16_t>(cp)); });
+  DecodeCp932(sjis,
+              [&](char32_t cp, std::string_view) { out.push_back(static_cast<char16_t>(cp)); });
   return out;
 }
 
@@ -213,6 +227,35 @@ std::string Utf8ToCp932(std::string_view utf8) {
     }
   }
   return out;
+}
+
+ExactConversion Utf8ToCp932Exactly(std::string_view utf8) {
+  ExactConversion result;
+  result.text.reserve(utf8.size());
+  for (std::size_t pos = 0; pos < utf8.size();) {
+    const Utf8Char c = DecodeUtf8(utf8, pos);
+    if (c.length == 0 || !TryAppendCp932(result.text, c.cp)) {
+      result.failedAt = pos;
+      return result;
+    }
+    pos += c.length;
+  }
+  return result;
+}
+
+bool IsUtf8(std::string_view s) {
+  for (std::size_t pos = 0; pos < s.size();) {
+    const Utf8Char c = DecodeUtf8(s, pos);
+    if (c.length == 0) return false;
+    pos += c.length;
+  }
+  return true;
+}
+
+std::string Utf8NameToCp932(std::string_view utf8) {
+  ExactConversion converted = Utf8ToCp932Exactly(utf8);
+  if (converted.failedAt != std::string_view::npos) return std::string(utf8);
+  return std::move(converted.text);
 }
 
 std::string Utf16ToCp932(std::u16string_view utf16) {

@@ -2,16 +2,14 @@
 #include "platform/headless/desktop_script.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <tuple>
 #include <vector>
 
+#include "common/image/bitmap_reader.h"
 #include "common/text/encoding.h"
 #include "common/text/letter_case.h"
 #include "platform/dialog_rules/answers.h"
@@ -95,7 +93,22 @@ std::optional<platform::LocalDateTime> DateTime(std::string_view dateText,
   return AddMilliseconds(t, 0);  // fills in the day of the week
 }
 
-std::string Layout(const Words& words, HeadlessConfig& config) {
+// The text from words[first] to words[last], blanks between them kept as written.
+std::string_view Between(const Words& words, std::size_t first, std::size_t last) {
+  const std::string_view end = words[last];
+  return {words[first].data(),
+          static_cast<std::size_t>(end.data() + end.size() - words[first].data())};
+}
+
+// A rectangle from a corner and a size; an edge beyond the coordinates stops at their end.
+platform::Rect RectOf(long long x, long long y, long long width, long long height) {
+  const auto clamp = [](long long v) {
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+  };
+  return {static_cast<int>(x), static_cast<int>(y), clamp(x + width), clamp(y + height)};
+}
+
+std::string Layout(const Words& words, HeadlessConfig& config, platform::System*) {
   if (!MakeKeyboardLayout(words[1])) {
     return "unknown keyboard layout \"" + std::string(words[1]) + "\" (us, jp)";
   }
@@ -103,7 +116,7 @@ std::string Layout(const Words& words, HeadlessConfig& config) {
   return {};
 }
 
-std::string Screen(const Words& words, HeadlessConfig& config) {
+std::string Screen(const Words& words, HeadlessConfig& config, platform::System*) {
   const auto width = Integer(words[1], 1, kMaxScreenSide);
   if (!width) return NotANumber(words[1], 1, kMaxScreenSide);
   const auto height = Integer(words[2], 1, kMaxScreenSide);
@@ -112,7 +125,7 @@ std::string Screen(const Words& words, HeadlessConfig& config) {
   return {};
 }
 
-std::string Pointer(const Words& words, HeadlessConfig& config) {
+std::string Pointer(const Words& words, HeadlessConfig& config, platform::System*) {
   const auto x = Integer(words[1], INT_MIN, INT_MAX);
   if (!x) return NotANumber(words[1], INT_MIN, INT_MAX);
   const auto y = Integer(words[2], INT_MIN, INT_MAX);
@@ -121,7 +134,7 @@ std::string Pointer(const Words& words, HeadlessConfig& config) {
   return {};
 }
 
-std::string Clock(const Words& words, HeadlessConfig& config) {
+std::string Clock(const Words& words, HeadlessConfig& config, platform::System*) {
   const auto start = DateTime(words[1], words[2]);
   if (!start) {
     return "\"" + std::string(words[1]) + " " + std::string(words[2]) +
@@ -132,7 +145,7 @@ std::string Clock(const Words& words, HeadlessConfig& config) {
 }
 
 // Draws that a test can know in advance.
-std::string RandomSeed(const Words& words, HeadlessConfig& config) {
+std::string RandomSeed(const Words& words, HeadlessConfig& config, platform::System*) {
   const auto seed = Integer(words[1], 0, UINT32_MAX);
   if (!seed) return NotANumber(words[1], 0, UINT32_MAX);
   config.randomSeed = static_cast<std::uint32_t>(*seed);
@@ -156,7 +169,7 @@ std::string Moment(const Words& words, std::size_t first, long long max, KeyMome
   return {};
 }
 
-std::string Key(const Words& words, HeadlessConfig& config) {
+std::string Key(const Words& words, HeadlessConfig& config, platform::System*) {
   const auto vk = Integer(words[1], 0, 255);
   if (!vk) return NotANumber(words[1], 0, 255);
   const bool down = text::EqualsIgnoringCase(words[2], "down");
@@ -187,7 +200,7 @@ std::string StopMomentOf(const Words& words, ScheduledStop& stop) {
   return {};
 }
 
-std::string Signal(const Words& words, HeadlessConfig& config) {
+std::string Signal(const Words& words, HeadlessConfig& config, platform::System*) {
   const auto signal = Integer(words[1], 1, 64);
   if (!signal) return NotANumber(words[1], 1, 64);
   ScheduledStop stop;
@@ -197,7 +210,7 @@ std::string Signal(const Words& words, HeadlessConfig& config) {
   return {};
 }
 
-std::string Answer(const Words& words, HeadlessConfig& config) {
+std::string Answer(const Words& words, HeadlessConfig& config, platform::System*) {
   for (std::size_t i = 1; i < words.size(); ++i) {
     const auto answer = dialog_rules::ParseAnswer(words[i]);
     if (!answer) {
@@ -209,27 +222,68 @@ std::string Answer(const Words& words, HeadlessConfig& config) {
   return {};
 }
 
-// The title is everything between the directive word and the four numbers, blanks inside kept;
-// the script is UTF-8, as the trace is by default, and the title becomes code page 932.
-std::string Window(const Words& words, HeadlessConfig& config) {
-  const std::size_t n = words.size();
+// "<x> <y> <width> <height>" from words[first] on.
+std::string Place(const Words& words, std::size_t first, platform::Rect& rect) {
   long long numbers[4];
   const long long limits[4][2] = {
       {INT_MIN, INT_MAX}, {INT_MIN, INT_MAX}, {0, kMaxScreenSide}, {0, kMaxScreenSide}};
   for (std::size_t i = 0; i < 4; ++i) {
-    const auto value = Integer(words[n - 4 + i], limits[i][0], limits[i][1]);
-    if (!value) return NotANumber(words[n - 4 + i], limits[i][0], limits[i][1]);
+    const auto value = Integer(words[first + i], limits[i][0], limits[i][1]);
+    if (!value) return NotANumber(words[first + i], limits[i][0], limits[i][1]);
     numbers[i] = *value;
   }
-  const std::string_view last = words[n - 5];
-  const std::string_view title(
-      words[1].data(), static_cast<std::size_t>(last.data() + last.size() - words[1].data()));
-  const auto clamp = [](long long v) {
-    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-  };
-  config.windows.push_back({text::Utf8ToCp932(title),
-                            {static_cast<int>(numbers[0]), static_cast<int>(numbers[1]),
-                             clamp(numbers[0] + numbers[2]), clamp(numbers[1] + numbers[3])}});
+  rect = RectOf(numbers[0], numbers[1], numbers[2], numbers[3]);
+  return {};
+}
+
+// A rectangle of one colour, written as the macro language writes colours: 0x00BBGGRR.
+std::string Fill(const Words& words, HeadlessConfig& config, platform::System*) {
+  const auto colour = Integer(words[1], 0, 0xFFFFFF);
+  if (!colour) return NotANumber(words[1], 0, 0xFFFFFF);
+  platform::Rect rect;
+  if (std::string error = Place(words, 2, rect); !error.empty()) return error;
+  ScreenPaint paint;
+  paint.rect = rect;
+  paint.colour = static_cast<platform::Colour>(*colour);
+  config.paints.push_back(std::move(paint));
+  return {};
+}
+
+// The file is everything between the directive word and the two numbers, blanks inside kept;
+// it is read now, so that a file that is no bitmap is reported with its line.
+std::string Bitmap(const Words& words, HeadlessConfig& config, platform::System* system) {
+  const std::size_t n = words.size();
+  long long corner[2];
+  for (std::size_t i = 0; i < 2; ++i) {
+    const auto value = Integer(words[n - 2 + i], INT_MIN, INT_MAX);
+    if (!value) return NotANumber(words[n - 2 + i], INT_MIN, INT_MAX);
+    corner[i] = *value;
+  }
+  const std::string path(Between(words, 1, n - 3));
+  if (system == nullptr) return "a bitmap is read only for a desktop script file";
+  const platform::FileContents file = system->ReadFile(text::Utf8ToCp932(path));
+  if (!file.read) {
+    return "cannot read \"" + path +
+           "\": " + (file.exists ? text::Cp932ToUtf8(file.error) : std::string("no such file"));
+  }
+  image::BitmapRead bitmap = image::ReadBitmap(file.bytes);
+  if (!bitmap.problem.empty()) {
+    return "\"" + path + "\" is no bitmap that can be read: " + text::Cp932ToUtf8(bitmap.problem);
+  }
+  ScreenPaint paint;
+  paint.rect = RectOf(corner[0], corner[1], bitmap.picture.width, bitmap.picture.height);
+  paint.picture = std::make_shared<const platform::Image>(std::move(bitmap.picture));
+  config.paints.push_back(std::move(paint));
+  return {};
+}
+
+// The title is everything between the directive word and the four numbers, blanks inside kept;
+// the script is UTF-8, as the trace is by default, and the title becomes code page 932.
+std::string Window(const Words& words, HeadlessConfig& config, platform::System*) {
+  const std::size_t n = words.size();
+  platform::Rect rect;
+  if (std::string error = Place(words, n - 4, rect); !error.empty()) return error;
+  config.windows.push_back({text::Utf8ToCp932(Between(words, 1, n - 5)), rect});
   return {};
 }
 
@@ -241,13 +295,13 @@ std::string_view WordsFrom(const Words& words, std::size_t first, std::size_t la
 }
 
 // The rest of the line is the text, in UTF-8 as the script is.
-std::string Clipboard(const Words& words, HeadlessConfig& config) {
+std::string Clipboard(const Words& words, HeadlessConfig& config, platform::System*) {
   config.clipboard = text::Utf8ToCp932(WordsFrom(words, 1, words.size() - 1));
   return {};
 }
 
 // "program <name> refused" or "program <name> runs <ms>"; the name may hold blanks.
-std::string Program(const Words& words, HeadlessConfig& config) {
+std::string Program(const Words& words, HeadlessConfig& config, platform::System*) {
   const std::size_t n = words.size();
   ScriptedProgram program;
   if (text::EqualsIgnoringCase(words[n - 1], "refused")) {
@@ -265,7 +319,7 @@ std::string Program(const Words& words, HeadlessConfig& config) {
   return {};
 }
 
-std::string Ime(const Words& words, HeadlessConfig& config) {
+std::string Ime(const Words& words, HeadlessConfig& config, platform::System*) {
   const bool open = text::EqualsIgnoringCase(words[1], "open");
   if (!open && !text::EqualsIgnoringCase(words[1], "closed")) {
     return "\"" + std::string(words[1]) + "\" is neither open nor closed";
@@ -275,7 +329,7 @@ std::string Ime(const Words& words, HeadlessConfig& config) {
 }
 
 // "input ok [<text>]" or "input cancel": the next input box's answer.
-std::string Input(const Words& words, HeadlessConfig& config) {
+std::string Input(const Words& words, HeadlessConfig& config, platform::System*) {
   if (text::EqualsIgnoringCase(words[1], "cancel") && words.size() == 2) {
     config.inputs.push_back({false, {}});
     return {};
@@ -292,7 +346,7 @@ struct Directive {
   std::size_t minArgs;
   std::size_t maxArgs;
   std::string_view usage;
-  std::string (*apply)(const Words&, HeadlessConfig&);
+  std::string (*apply)(const Words&, HeadlessConfig&, platform::System*);
 };
 
 // The only list of directives.
@@ -310,6 +364,8 @@ constexpr Directive kDirectives[] = {
     {"program", 2, SIZE_MAX, "program <name> refused|runs <ms>", Program},
     {"ime", 1, 1, "ime open|closed", Ime},
     {"input", 1, SIZE_MAX, "input ok [<text>] | input cancel", Input},
+    {"fill", 5, 5, "fill <colour> <x> <y> <width> <height>", Fill},
+    {"bitmap", 3, SIZE_MAX, "bitmap <file> <x> <y>", Bitmap},
 };
 
 // The words of a line without its comment; blanks and tabs separate them.
@@ -325,14 +381,14 @@ Words Split(std::string_view line) {
   }
 }
 
-std::string ApplyLine(const Words& words, HeadlessConfig& config) {
+std::string ApplyLine(const Words& words, HeadlessConfig& config, platform::System* system) {
   for (const auto& directive : kDirectives) {
     if (!text::EqualsIgnoringCase(words[0], directive.name)) continue;
     const std::size_t args = words.size() - 1;
     if (args < directive.minArgs || args > directive.maxArgs) {
       return "wrong number of words; write: " + std::string(directive.usage);
     }
-    return directive.apply(words, config);
+    return directive.apply(words, config, system);
   }
   return "unknown directive \"" + std::string(words[0]) + "\"";
 }
@@ -340,7 +396,7 @@ std::string ApplyLine(const Words& words, HeadlessConfig& config) {
 }  // namespace
 
 std::string ParseDesktopScript(std::string_view text, HeadlessConfig& config,
-                               std::string_view source) {
+                               std::string_view source, platform::System* system) {
   HeadlessConfig changed = config;
   int lineNumber = 0;
   for (std::size_t start = 0; start <= text.size(); ++lineNumber) {
@@ -348,7 +404,7 @@ std::string ParseDesktopScript(std::string_view text, HeadlessConfig& config,
     const Words words = Split(text.substr(start, stop - start));
     start = stop + 1;
     if (words.empty()) continue;
-    if (std::string error = ApplyLine(words, changed); !error.empty()) {
+    if (std::string error = ApplyLine(words, changed, system); !error.empty()) {
       return std::string(source) + ":" + std::to_string(lineNumber + 1) + ": " + error;
     }
   }
@@ -356,21 +412,15 @@ std::string ParseDesktopScript(std::string_view text, HeadlessConfig& config,
   return {};
 }
 
-std::string LoadDesktopScript(const std::string& path, HeadlessConfig& config) {
-  const auto unreadable = [&path](int error) {
-    return path + ": cannot read the desktop script: " + std::strerror(error);
-  };
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return unreadable(errno);
-  std::string contents;
-  char buffer[4096];
-  while (const std::size_t n = std::fread(buffer, 1, sizeof buffer, file))
-    contents.append(buffer, n);
-  const bool failed = std::ferror(file) != 0;
-  const int error = errno;
-  std::fclose(file);
-  if (failed) return unreadable(error);
-  return ParseDesktopScript(contents, config, path);
+std::string LoadDesktopScript(platform::System& system, const std::string& path,
+                              HeadlessConfig& config) {
+  const platform::FileContents file = system.ReadFile(path);
+  if (!file.read) {
+    const std::string reason =
+        file.exists ? text::Cp932ToUtf8(file.error) : std::string("no such file");
+    return text::Cp932ToUtf8(path) + ": cannot read the desktop script: " + reason;
+  }
+  return ParseDesktopScript(file.bytes, config, text::Cp932ToUtf8(path), &system);
 }
 
 }  // namespace wrenly::headless

@@ -1,5 +1,5 @@
-// Everything a headless desktop is built from: answers, trace, keyboard, screen, clock, keys,
-// a stop request, windows.
+// Everything a headless desktop is built from: answers, trace, keyboard, screen and what is
+// painted on it, clock, keys, a stop request, windows.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "platform/headless/headless_dialogs.h"
 #include "platform/headless/headless_input.h"
 #include "platform/headless/headless_programs.h"
+#include "platform/headless/headless_screen.h"
 #include "platform/headless/headless_session.h"
 #include "platform/headless/headless_windows.h"
 #include "platform/headless/key_schedule.h"
@@ -26,6 +27,7 @@ struct HeadlessConfig {
   TraceConfig trace;
   std::string layout{kDefaultKeyboardLayout};
   ScreenSize screen;
+  std::vector<ScreenPaint> paints;                    // in the order painted
   platform::Point pointer;                            // clamped to the screen
   std::optional<platform::LocalDateTime> clockStart;  // absent: the real local time at start
   std::optional<std::uint32_t> randomSeed;            // absent: the player seeds from the time

@@ -13,7 +13,7 @@ std::unique_ptr<HeadlessDesktop> HeadlessDesktop::Create(HeadlessConfig config,
     error = "unknown keyboard layout \"" + config.layout + "\" (us, jp)";
     return nullptr;
   }
-  auto trace = Trace::Open(std::move(config.trace), error);
+  auto trace = Trace::Open(std::move(config.trace), system.files(), error);
   if (!trace) return nullptr;
   return std::unique_ptr<HeadlessDesktop>(
       new HeadlessDesktop(std::move(config), system, std::move(trace), std::move(layout)));
@@ -33,7 +33,7 @@ HeadlessDesktop::HeadlessDesktop(HeadlessConfig config, platform::System& system
                config.terminalDialogs == TerminalDialogs::WhenAttended && system.TerminalAttended(),
                dialog_rules::NoticesOnStandardError()),
       windows_(*trace_, std::move(config.windows)),
-      screen_(config.screen),
+      screen_(*trace_, config.screen, std::move(config.paints)),
       clipboard_(*trace_, std::move(config.clipboard)),
       programs_(*trace_, clock_, std::move(config.programs)),
       textEntry_(*trace_, windows_, config.imeOpen),

@@ -10,6 +10,7 @@
 #include "platform/headless/headless_dialogs.h"
 #include "platform/headless/headless_input.h"
 #include "platform/headless/headless_programs.h"
+#include "platform/headless/headless_screen.h"
 #include "platform/headless/headless_session.h"
 #include "platform/headless/headless_text_entry.h"
 #include "platform/headless/headless_windows.h"

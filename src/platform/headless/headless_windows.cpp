@@ -6,14 +6,6 @@
 
 namespace wrenly::headless {
 
-namespace {
-
-bool Contains(const platform::Rect& r, platform::Point p) {
-  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
-
-}  // namespace
-
 HeadlessWindows::HeadlessWindows(Trace& trace, std::vector<HeadlessWindow> windows)
     : trace_(trace), windows_(std::move(windows)) {
   for (std::size_t i = 0; i < windows_.size(); ++i) zOrder_.push_back(i + 1);
@@ -57,14 +49,9 @@ bool HeadlessWindows::Activate(platform::WindowId window) {
 
 platform::WindowId HeadlessWindows::WindowAt(platform::Point p) {
   for (platform::WindowId id : zOrder_) {
-    if (Contains(windows_[id - 1].rect, p)) return id;
+    if (platform::Contains(windows_[id - 1].rect, p)) return id;
   }
   return platform::kNoWindow;
-}
-
-platform::Colour HeadlessScreen::Pixel(platform::Point p) {
-  const bool inside = p.x >= 0 && p.y >= 0 && p.x < size_.width && p.y < size_.height;
-  return inside ? 0x000000 : platform::kInvalidColour;
 }
 
 }  // namespace wrenly::headless

@@ -1,4 +1,4 @@
-// The headless desktop's windows and screen: a scripted list of windows and a blank screen.
+// The headless desktop's windows: a scripted list, front to back.
 #pragma once
 
 #include <string>
@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "platform/geometry.h"
-#include "platform/headless/headless_input.h"
 #include "platform/headless/trace.h"
-#include "platform/screen.h"
 #include "platform/top_windows.h"
 
 namespace wrenly::headless {
@@ -38,20 +36,6 @@ class HeadlessWindows : public platform::TopWindows {
   Trace& trace_;
   std::vector<HeadlessWindow> windows_;
   std::vector<platform::WindowId> zOrder_;  // front first
-};
-
-// Every pixel of the simulated screen is black, and so is every copy of it.
-class HeadlessScreen : public platform::Screen {
- public:
-  explicit HeadlessScreen(headless::ScreenSize size) : size_(size) {}
-  platform::Size ScreenSize() override { return {size_.width, size_.height}; }
-  platform::Colour Pixel(platform::Point p) override;
-  platform::Image Capture(const platform::Rect& rect) override {
-    return platform::BlackImage(rect);
-  }
-
- private:
-  headless::ScreenSize size_;
 };
 
 }  // namespace wrenly::headless

@@ -1,8 +1,7 @@
 // The event trace: quoting of texts in either encoding, and line output that survives a crash.
 #include "platform/headless/trace.h"
 
-#include <cerrno>
-#include <cstring>
+#include <cstdio>
 #include <utility>
 
 #include "common/text/encoding.h"
@@ -101,33 +100,36 @@ std::string QuoteTraceText(std::string_view cp932, TraceEncoding encoding) {
   return out;
 }
 
-std::unique_ptr<Trace> Trace::Open(TraceConfig config, std::string& error) {
+std::unique_ptr<Trace> Trace::Open(TraceConfig config, platform::Files& files, std::string& error) {
   if (config.sink || config.file.empty()) {
-    return std::unique_ptr<Trace>(new Trace(std::move(config), stderr, false));
+    return std::unique_ptr<Trace>(new Trace(std::move(config), nullptr));
   }
-  std::FILE* file = std::fopen(config.file.c_str(), "wb");
-  if (file == nullptr) {
-    error = "cannot create the trace file \"" + config.file + "\": " + std::strerror(errno);
+  platform::FileOpening opening = files.Open(config.file, platform::FileMode::Write);
+  if (!opening.file) {
+    error = "cannot create the trace file \"" + text::Cp932ToUtf8(config.file) +
+            "\": " + text::Cp932ToUtf8(opening.error);
     return nullptr;
   }
-  return std::unique_ptr<Trace>(new Trace(std::move(config), file, true));
+  return std::unique_ptr<Trace>(new Trace(std::move(config), std::move(opening.file)));
 }
 
-Trace::Trace(TraceConfig config, std::FILE* file, bool ownsFile)
-    : encoding_(config.encoding), sink_(std::move(config.sink)), file_(file), ownsFile_(ownsFile) {}
+Trace::Trace(TraceConfig config, std::unique_ptr<platform::OpenFile> file)
+    : encoding_(config.encoding), sink_(std::move(config.sink)), file_(std::move(file)) {}
 
-Trace::~Trace() {
-  if (ownsFile_) std::fclose(file_);
-}
-
+// A line goes out in one write, whole.
 void Trace::Write(std::string_view line) {
   if (sink_) {
     sink_(line);
     return;
   }
-  std::fwrite(line.data(), 1, line.size(), file_);
-  std::fputc('\n', file_);
-  std::fflush(file_);
+  std::string withEnd(line);
+  withEnd += '\n';
+  if (file_) {
+    file_->Write(withEnd);
+    return;
+  }
+  std::fwrite(withEnd.data(), 1, withEnd.size(), stderr);
+  std::fflush(stderr);
 }
 
 }  // namespace wrenly::headless

@@ -1,12 +1,13 @@
 // The headless desktop's event trace: one line per effect, in UTF-8 or in code page 932 bytes.
 #pragma once
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/files.h"
 
 namespace wrenly::headless {
 
@@ -28,9 +29,10 @@ std::string QuoteTraceText(std::string_view cp932, TraceEncoding encoding);
 
 class Trace {
  public:
-  // nullptr with `error` set when the trace file cannot be created.
-  static std::unique_ptr<Trace> Open(TraceConfig config, std::string& error);
-  ~Trace();
+  // The trace file (named in code page 932) is made through the operating-system layer's
+  // `files`. nullptr with `error` set when it cannot be created.
+  static std::unique_ptr<Trace> Open(TraceConfig config, platform::Files& files,
+                                     std::string& error);
   Trace(const Trace&) = delete;
   Trace& operator=(const Trace&) = delete;
 
@@ -39,12 +41,11 @@ class Trace {
   std::string Quote(std::string_view cp932) const { return QuoteTraceText(cp932, encoding_); }
 
  private:
-  Trace(TraceConfig config, std::FILE* file, bool ownsFile);
+  Trace(TraceConfig config, std::unique_ptr<platform::OpenFile> file);
 
   TraceEncoding encoding_;
   std::function<void(std::string_view)> sink_;
-  std::FILE* file_;
-  bool ownsFile_;
+  std::unique_ptr<platform::OpenFile> file_;  // none: standard error
 };
 
 }  // namespace wrenly::headless

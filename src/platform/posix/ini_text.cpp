@@ -81,7 +81,6 @@ struct KeyPlace {
   bool keyFound = false;
   IniLine keyLine{};
   std::size_t afterEquals = 0;
-  std::string_view value;
   std::size_t insertAt = 0;         // after the section's last line that is not blank
   bool insertNeedsLineEnd = false;  // that line is the last and has no line end
 };
@@ -101,7 +100,6 @@ KeyPlace FindKeyPlace(std::string_view text, std::string_view section, std::stri
       place.keyFound = true;
       place.keyLine = line;
       place.afterEquals = parsed.afterEquals;
-      place.value = parsed.value;
       return place;
     }
     if (place.sectionFound && parsed.kind != LineKind::kBlank) {
@@ -114,11 +112,33 @@ KeyPlace FindKeyPlace(std::string_view text, std::string_view section, std::stri
 
 }  // namespace
 
+// A section whose name came before is a twin that lookups never reach: its keys are skipped.
+IniIndex::IniIndex(std::string_view text) {
+  Keys* keys = nullptr;  // the keys of the section at hand, while it is the first of its name
+  for (std::size_t pos = 0; pos < text.size();) {
+    const IniLine line = LineAt(text, pos);
+    pos = line.next;
+    const ParsedLine parsed = Parse(text, line);
+    if (parsed.kind == LineKind::kSection) {
+      const auto [section, first] = sections_.try_emplace(text::AsciiUpper(parsed.name));
+      keys = first ? &section->second : nullptr;
+    } else if (parsed.kind == LineKind::kKey && keys != nullptr) {
+      keys->try_emplace(text::AsciiUpper(parsed.name), WithoutQuotes(parsed.value));
+    }
+  }
+}
+
+std::optional<std::string> IniIndex::Find(std::string_view section, std::string_view key) const {
+  const auto keys = sections_.find(text::AsciiUpper(Name(section)));
+  if (keys == sections_.end()) return std::nullopt;
+  const auto value = keys->second.find(text::AsciiUpper(Name(key)));
+  if (value == keys->second.end()) return std::nullopt;
+  return value->second;
+}
+
 std::optional<std::string> FindIniValue(std::string_view text, std::string_view section,
                                         std::string_view key) {
-  const KeyPlace place = FindKeyPlace(text, Name(section), Name(key));
-  if (!place.keyFound) return std::nullopt;
-  return std::string(WithoutQuotes(place.value));
+  return IniIndex(text).Find(section, key);
 }
 
 std::string SetIniValue(std::string_view text, std::string_view section, std::string_view key,

@@ -2,6 +2,7 @@
 #include "platform/posix/posix_files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,26 +17,6 @@ namespace wrenly::platform::posix {
 
 namespace {
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  // Closes now, so that a failing close (a write the disk refused late) can be seen.
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
 FileContents Refused(int error) {
   FileContents contents;
   contents.exists = true;
@@ -47,17 +28,13 @@ FileContents Refused(int error) {
 // not fill the memory.
 constexpr std::size_t kMaxStreamBytes = std::size_t{64} << 20;
 
-// Reads to the end; 0, or the errno of the failure. A stop requested from outside while a read
-// waits ends the reading, so that a pipe whose writer never finishes cannot keep the player.
+// Reads to the end; 0, or the errno of the failure.
 int ReadAll(int fd, std::string& bytes, std::size_t limit) {
   char buffer[65536];
   while (true) {
-    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    const ssize_t count = ReadSome(fd, buffer, sizeof buffer);
     if (count == 0) return 0;
-    if (count < 0) {
-      if (errno == EINTR && SignalStopRequest().ExitCode() == 0) continue;
-      return errno;
-    }
+    if (count < 0) return errno;
     if (static_cast<std::size_t>(count) > limit - bytes.size()) return EFBIG;
     bytes.append(buffer, static_cast<std::size_t>(count));
   }
@@ -67,18 +44,6 @@ int ReadAll(int fd, std::string& bytes, std::size_t limit) {
 bool WaitForData(int fd) {
   const int flags = ::fcntl(fd, F_GETFL);
   return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t count = ::write(fd, bytes.data(), bytes.size());
-    if (count < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(count));
-  }
-  return true;
 }
 
 // The file a write should replace: the target of a symbolic link, so the link survives.
@@ -112,13 +77,7 @@ void SyncFolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
   FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (fd.get() >= 0) ::fsync(fd.get());
-}
-
-bool WriteTemporary(int fd, const std::string& target, std::string_view bytes) {
-  struct stat old {};
-  if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
-  return WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  if (fd.valid()) ::fsync(fd.get());
 }
 
 }  // namespace
@@ -130,7 +89,7 @@ std::string SystemErrorText(int error) {
 FileContents ReadWholeFile(const std::string& path) {
   // O_NONBLOCK keeps the open of a pipe from waiting for a writer; it means nothing for files.
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.get() < 0) {
+  if (!fd.valid()) {
     if (errno == ENOENT || errno == ENOTDIR) return FileContents{};
     return Refused(errno);
   }
@@ -149,18 +108,50 @@ FileContents ReadWholeFile(const std::string& path) {
   return contents;
 }
 
-bool ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
-  const std::string target = FileToReplace(path);
-  std::string temporary;
-  FileDescriptor fd(CreateTemporaryBeside(target, temporary));
-  if (fd.get() < 0) return false;
-  const bool written = WriteTemporary(fd.get(), target, bytes);
-  if (!fd.Close() || !written || ::rename(temporary.c_str(), target.c_str()) != 0) {
-    ::unlink(temporary.c_str());
-    return false;
-  }
-  SyncFolderOf(target);
+ReplacementFile::ReplacementFile(const std::string& path)
+    : target_(FileToReplace(path)),
+      fd_(CreateTemporaryBeside(target_, temporary_)),
+      pending_(fd_.valid()) {}
+
+ReplacementFile::~ReplacementFile() {
+  if (!pending_) return;
+  const int error = errno;
+  ::unlink(temporary_.c_str());
+  errno = error;  // the reason of the failure stays readable
+}
+
+bool ReplacementFile::Commit(bool replace, bool durable) {
+  if (!pending_) return false;
+  if (durable && ::fsync(fd_.get()) != 0) return false;
+  if (!fd_.Close()) return false;
+  const int renamed = replace ? ::rename(temporary_.c_str(), target_.c_str())
+                              : RenameWithoutReplacing(temporary_, target_);
+  if (renamed != 0) return false;
+  pending_ = false;
+  if (durable) SyncFolderOf(target_);
   return true;
+}
+
+WriteOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes, bool durable) {
+  ReplacementFile file(path);
+  struct stat old {};
+  const bool written =
+      file.fd() >= 0 &&
+      (::stat(file.target().c_str(), &old) != 0 || ::fchmod(file.fd(), old.st_mode & 07777) == 0) &&
+      WriteAll(file.fd(), bytes) && file.Commit(true, durable);
+  if (written) return {};
+  return {false, SystemErrorText(errno)};
+}
+
+int RenameWithoutReplacing(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+  struct stat status {};
+  if (::lstat(to.c_str(), &status) == 0) {
+    errno = EEXIST;
+    return -1;
+  }
+  return ::rename(from.c_str(), to.c_str());
 }
 
 bool IsRegularFile(const std::string& path) {

@@ -1,22 +1,27 @@
-// The operating-system layer on POSIX: INI profiles, whole files, the program folder, the instance
-// lock, stop signals, local time and the terminal.
+// The operating-system layer on POSIX: INI profiles, files and folders, the program folder, the
+// environment, the instance lock, stop signals, local time and the terminal.
 #pragma once
 
+#include "platform/posix/files_posix.h"
 #include "platform/posix/ini_profile.h"
 #include "platform/posix/programs_posix.h"
 #include "platform/system.h"
 
 namespace wrenly::platform::posix {
 
-// Paths are code page 932 bytes passed to the kernel unchanged: Linux names are bytes, so a
-// name keeps exactly the bytes a macro gave it. The separator is "/".
+// Names go to the kernel as SystemPath makes them (UTF-8, "\" as "/") and come back through
+// NameFromSystem.
 class PosixSystem : public System {
  public:
   Profiles& profiles() override { return profiles_; }
   Programs& programs() override { return programs_; }
+  Files& files() override { return files_; }
   FileContents ReadFile(std::string_view path) override;
+  WriteOutcome WriteFile(std::string_view path, std::string_view bytes) override;
   // The folder of /proc/self/exe, ending in "/".
   std::string ProgramFolder() override;
+  std::string CurrentFolder() override;
+  std::optional<std::string> EnvironmentVariable(std::string_view name) override;
   // True for a regular file (a link to one included), false for folders and the rest.
   bool FileExists(std::string_view path) override;
   // Linux file systems tell letter cases apart.
@@ -32,6 +37,7 @@ class PosixSystem : public System {
  private:
   IniProfiles profiles_;
   PosixPrograms programs_;
+  PosixFiles files_;
 };
 
 }  // namespace wrenly::platform::posix

@@ -6,41 +6,44 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
-#include <bit>
+#include <algorithm>
 
 namespace wrenly::x11 {
 
 namespace {
 
-int Shift(unsigned long mask) { return mask == 0 ? 0 : std::countr_zero(mask); }
+// The largest shared segment: a band of about a million bytes of rows.
+constexpr std::size_t kBandBytes = std::size_t{1} << 20;
 
-// One channel of a pixel scaled to 8 bits, whatever the visual's depth.
+// A visual's pixels and masks fit in 32 bits, whatever the type Xlib gives them.
 unsigned Channel(unsigned long pixel, unsigned long mask) {
-  if (mask == 0) return 0;
-  const unsigned long value = (pixel & mask) >> Shift(mask);
-  const int bits = std::popcount(mask);
-  return bits >= 8 ? static_cast<unsigned>(value >> (bits - 8))
-                   : static_cast<unsigned>(value * 255 / ((1UL << bits) - 1));
+  return platform::ChannelTo8Bits(static_cast<std::uint32_t>(pixel),
+                                  static_cast<std::uint32_t>(mask));
 }
 
-void Convert(XImage* image, std::vector<platform::Colour>& pixels) {
-  pixels.resize(static_cast<std::size_t>(image->width) * static_cast<std::size_t>(image->height));
+// 0x00RRGGBB to 0x00BBGGRR, a row at a time in a loop the compiler turns into vector code.
+void ConvertPlainRow(const std::uint32_t* from, platform::Colour* to, int width) {
+  for (int x = 0; x < width; ++x) {
+    const std::uint32_t p = from[x];
+    to[x] = (p & 0xFF) << 16 | (p & 0xFF00) | (p >> 16 & 0xFF);
+  }
+}
+
+void Convert(XImage* image, platform::Colour* to, std::size_t stride) {
   const bool plain = image->bits_per_pixel == 32 && image->red_mask == 0xFF0000 &&
                      image->green_mask == 0xFF00 && image->blue_mask == 0xFF &&
                      image->byte_order == LSBFirst;
-  std::size_t i = 0;
-  for (int y = 0; y < image->height; ++y) {
-    const auto* row =
-        reinterpret_cast<const std::uint32_t*>(image->data + y * image->bytes_per_line);
-    for (int x = 0; x < image->width; ++x, ++i) {
-      if (plain) {  // 0x00RRGGBB to 0x00BBGGRR
-        const std::uint32_t p = row[x];
-        pixels[i] = (p & 0xFF) << 16 | (p & 0xFF00) | (p >> 16 & 0xFF);
-      } else {
-        const unsigned long p = XGetPixel(image, x, y);
-        pixels[i] = Channel(p, image->red_mask) | Channel(p, image->green_mask) << 8 |
-                    Channel(p, image->blue_mask) << 16;
-      }
+  for (int y = 0; y < image->height; ++y, to += stride) {
+    if (plain) {
+      ConvertPlainRow(
+          reinterpret_cast<const std::uint32_t*>(image->data + y * image->bytes_per_line), to,
+          image->width);
+      continue;
+    }
+    for (int x = 0; x < image->width; ++x) {
+      const unsigned long p = XGetPixel(image, x, y);
+      to[x] = Channel(p, image->red_mask) | Channel(p, image->green_mask) << 8 |
+              Channel(p, image->blue_mask) << 16;
     }
   }
 }
@@ -57,19 +60,28 @@ ScreenCapture::ScreenCapture(X11Display& display) : display_(display) {}
 
 ScreenCapture::~ScreenCapture() { Detach(); }
 
-bool ScreenCapture::Capture(const platform::Rect& rect, std::vector<platform::Colour>& pixels) {
+bool ScreenCapture::Capture(const platform::Rect& rect, platform::Colour* to, std::size_t stride) {
   if (display_.lost() || rect.right <= rect.left || rect.bottom <= rect.top) return false;
-  if (sharedWorks_ && display_.hasShm()) {
-    if (XImage* image = ReadShared(rect)) {
-      Convert(image, pixels);
-      FreeSharedImage(image);
-      return true;
-    }
-  }
+  if (sharedWorks_ && display_.hasShm() && CaptureShared(rect, to, stride)) return true;
   XImage* image = Read(rect);
   if (image == nullptr) return false;
-  Convert(image, pixels);
+  Convert(image, to, stride);
   XDestroyImage(image);
+  return true;
+}
+
+// A band of rows at a time: a segment the size of the whole screen would be that much fresh memory,
+// every page of which the server faults in the first time it writes there.
+bool ScreenCapture::CaptureShared(const platform::Rect& rect, platform::Colour* to,
+                                  std::size_t stride) {
+  const auto width = static_cast<std::size_t>(rect.right - rect.left);
+  const int rows = static_cast<int>(std::max<std::size_t>(1, kBandBytes / (width * 4)));
+  for (int top = rect.top; top < rect.bottom; top += rows) {
+    XImage* image = ReadShared({rect.left, top, rect.right, std::min(top + rows, rect.bottom)});
+    if (image == nullptr) return false;
+    Convert(image, to + static_cast<std::size_t>(top - rect.top) * stride, stride);
+    FreeSharedImage(image);
+  }
   return true;
 }
 

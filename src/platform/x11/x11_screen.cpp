@@ -1,9 +1,29 @@
 // The screen's size and single pixels, read through the reusable capture.
 #include "platform/x11/x11_screen.h"
 
-#include <algorithm>
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <vector>
 
 namespace wrenly::x11 {
+
+namespace {
+
+// The first capture of a size finds its buffer fresh memory, which costs a fault for each 4 KiB
+// page as it is first written: on a virtual machine most of the capture's time. Asked for huge
+// pages, the system faults 2 MiB at a time. The request is only advice, safe to give or ignore.
+void PreferHugePages(std::vector<platform::Colour>& pixels, std::size_t count) {
+  if (pixels.capacity() >= count) return;
+  pixels.reserve(count);
+  constexpr std::uintptr_t kHuge = std::uintptr_t{2} << 20;
+  const auto begin = reinterpret_cast<std::uintptr_t>(pixels.data());
+  const std::uintptr_t first = (begin + kHuge - 1) & ~(kHuge - 1);
+  const std::uintptr_t end = (begin + count * sizeof(platform::Colour)) & ~(kHuge - 1);
+  if (end > first) ::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+}
+
+}  // namespace
 
 platform::Size X11Screen::ScreenSize() {
   Window root = None;
@@ -24,28 +44,21 @@ platform::Size X11Screen::ScreenSize() {
 // has now, so its size need not be asked first.
 platform::Colour X11Screen::Pixel(platform::Point p) {
   if (p.x < 0 || p.y < 0) return platform::kInvalidColour;
-  if (!capture_.Capture({p.x, p.y, p.x + 1, p.y + 1}, pixels_)) return platform::kInvalidColour;
-  return pixels_[0];
+  platform::Colour colour = 0;
+  if (!capture_.Capture({p.x, p.y, p.x + 1, p.y + 1}, &colour, 1)) return platform::kInvalidColour;
+  return colour;
 }
 
-platform::Image X11Screen::Capture(const platform::Rect& rect) {
-  platform::Image image = platform::BlackImage(rect);
-  const platform::Size size = ScreenSize();
-  const platform::Rect onScreen{std::max(rect.left, 0), std::max(rect.top, 0),
-                                std::min(rect.right, size.width),
-                                std::min(rect.bottom, size.height)};
-  if (onScreen.right <= onScreen.left || onScreen.bottom <= onScreen.top) return image;
-  if (!capture_.Capture(onScreen, pixels_)) return image;
-  const auto rowLength = static_cast<std::size_t>(onScreen.right - onScreen.left);
-  const auto imageWidth = static_cast<std::size_t>(image.width);
-  platform::Colour* to = image.pixels.data() +
-                         static_cast<std::size_t>(onScreen.top - rect.top) * imageWidth +
-                         static_cast<std::size_t>(onScreen.left - rect.left);
-  for (const platform::Colour* from = pixels_.data(); from != pixels_.data() + pixels_.size();
-       from += rowLength, to += imageWidth) {
-    std::copy_n(from, rowLength, to);
+void X11Screen::Capture(const platform::Rect& rect, platform::Image& into) {
+  if (rect.right > rect.left && rect.bottom > rect.top) {
+    PreferHugePages(into.pixels, static_cast<std::size_t>(rect.right - rect.left) *
+                                     static_cast<std::size_t>(rect.bottom - rect.top));
   }
-  return image;
+  platform::CaptureClipped(
+      rect, ScreenSize(), into,
+      [this](const platform::Rect& onScreen, platform::Colour* to, std::size_t stride) {
+        return capture_.Capture(onScreen, to, stride);
+      });
 }
 
 }  // namespace wrenly::x11

@@ -1,8 +1,6 @@
 // The X screen as a picture: its size and its pixels.
 #pragma once
 
-#include <vector>
-
 #include "platform/screen.h"
 #include "platform/x11/x11_capture.h"
 #include "platform/x11/x11_display.h"
@@ -17,12 +15,11 @@ class X11Screen : public platform::Screen {
   platform::Size ScreenSize() override;
   platform::Colour Pixel(platform::Point p) override;
   // The part of the rectangle on the screen is copied; the rest stays black.
-  platform::Image Capture(const platform::Rect& rect) override;
+  void Capture(const platform::Rect& rect, platform::Image& into) override;
 
  private:
   X11Display& display_;
   ScreenCapture capture_;
-  std::vector<platform::Colour> pixels_;
 };
 
 }  // namespace wrenly::x11

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "common/text/int_or_default.h"
-#include "common/text/sjis.h"
 #include "player/core/macro_line.h"
 #include "player/core/player.h"
+#include "player/expr/point_text.h"
 
 namespace wrenly::core {
 
@@ -16,9 +16,7 @@ std::int32_t IntArgument(Player& player, const MacroLine& line, std::size_t n,
 }
 
 platform::Point PointArgument(Player& player, const MacroLine& line, std::size_t n) {
-  std::string rest = player.Evaluate(line.arg[n]);
-  const std::string x = text::jSplitAt(rest, ",");
-  return {text::IntOrDefault(x, 0), text::IntOrDefault(rest, 0)};
+  return expr::PointFromText(player.Evaluate(line.arg[n]));
 }
 
 std::int32_t WrappingAdd(std::int32_t a, std::int32_t b) {

@@ -64,6 +64,20 @@ void CmdSetIme(Player& player, MacroLine& line);
 // PASTE command, and every line that is no command while auto-paste is on.
 void PasteText(Player& player, std::string_view text);
 
+// file_commands.cpp
+void CmdOpen(Player& player, MacroLine& line);
+void CmdClose(Player& player, MacroLine& line);
+void CmdRead(Player& player, MacroLine& line);
+void CmdWrite(Player& player, MacroLine& line);
+void CmdLog(Player& player, MacroLine& line);
+// The shutdown's part: every open file closed, what it buffered written out. A file the system
+// refused is told in a notice; false then.
+bool CloseOpenFiles(Player& player);
+
+// ini_commands.cpp
+void CmdWriteIni(Player& player, MacroLine& line);
+void CmdSaveIni(Player& player, MacroLine& line);
+
 // mouse_commands.cpp
 void CmdLClick(Player& player, MacroLine& line);
 void CmdRClick(Player& player, MacroLine& line);
@@ -83,6 +97,16 @@ void CmdKey(Player& player, MacroLine& line);
 // input_control_commands.cpp
 void CmdBlockInput(Player& player, MacroLine& line);
 void CmdSetBreakKey(Player& player, MacroLine& line);
+
+// capture_commands.cpp
+void CmdCapture(Player& player, MacroLine& line);
+void CmdCaptureJpg(Player& player, MacroLine& line);
+void CmdCaptureScreen(Player& player, MacroLine& line);
+void CmdCaptureScreenJpg(Player& player, MacroLine& line);
+
+// graph_commands.cpp
+void CmdOpenGraph(Player& player, MacroLine& line);
+void CmdCloseGraph(Player& player, MacroLine& line);
 
 // A command whose part of the system this build does not contain.
 void CmdNotAvailable(Player& player, MacroLine& line);

@@ -61,11 +61,11 @@ std::vector<std::string> SplitMacroLines(std::string_view contents) {
   std::vector<std::string> lines;
   contents = contents.substr(0, contents.find('\x1a'));
   while (!contents.empty()) {
-    std::size_t end = contents.find('\r');
+    std::size_t end = contents.find_first_of("\r\n");
     lines.emplace_back(contents.substr(0, end));
     if (end == std::string_view::npos) break;
-    contents.remove_prefix(end + 1);
-    if (!contents.empty() && contents[0] == '\n') contents.remove_prefix(1);
+    const bool crLf = contents.substr(end, 2) == "\r\n";
+    contents.remove_prefix(end + (crLf ? 2 : 1));
   }
   return lines;
 }
@@ -100,12 +100,20 @@ void LoadMacro(Player& player, std::string_view fileName) {
     EndIfStopRequested(player.desktop.session());  // the read of a pipe was cut short for it
     ReportFatal(player.errors, std::string(fileName) + text::Sjis(" を読めません : ") + file.error);
   }
+  int badLine = 0;
+  const std::optional<std::string> text =
+      MacroText(std::move(file.bytes), player.macroEncoding, badLine);
+  if (!text) {
+    ReportFatal(player.errors, std::string(fileName) + text::Sjis(" の ") +
+                                   std::to_string(badLine) +
+                                   text::Sjis(" 行目に Shift-JIS に変換できない文字があります"));
+  }
   ++player.includeDepth;
   struct Leave {
     int& depth;
     ~Leave() { --depth; }
   } leave{player.includeDepth};
-  for (const std::string& raw : SplitMacroLines(file.bytes)) PreprocessLine(player, raw);
+  for (const std::string& raw : SplitMacroLines(*text)) PreprocessLine(player, raw);
 }
 
 void LoadMacro(Player& player, const std::vector<std::string>& rawLines, int first, int last) {

@@ -9,14 +9,15 @@ namespace wrenly::core {
 
 struct Player;
 
-// Appends the lines of a macro file. A missing file is a continuable report and adds nothing.
+// Appends the lines of a macro file, read as `player.macroEncoding` says. A missing file is a
+// continuable report and adds nothing; a character that code page 932 cannot hold is fatal.
 void LoadMacro(Player& player, std::string_view fileName);
 // Appends lines first..last of a list of raw lines (the hotkey macro text).
 void LoadMacro(Player& player, const std::vector<std::string>& rawLines, int first, int last);
 void PreprocessLine(Player& player, std::string_view rawLine);
 
-// Cuts file contents into raw lines: a line ends at CR with an optional LF after it; a Ctrl-Z
-// ends the file.
+// Cuts file contents into raw lines: a line ends at CR with an optional LF after it, or at an LF
+// alone (as files written on Linux end their lines); a Ctrl-Z ends the file.
 std::vector<std::string> SplitMacroLines(std::string_view contents);
 
 }  // namespace wrenly::core

@@ -13,6 +13,9 @@ Player::Player(platform::Desktop& session)
       functionDialogs(*this) {
   env.dialogs = &functionDialogs;
   env.keyNames = &keyNames;
+  env.files = &files;
+  env.macroFile = &driver.currentMacroFile;
+  env.graphs = &graphs;
 }
 
 }  // namespace wrenly::core

@@ -11,8 +11,11 @@
 #include "player/core/function_dialogs.h"
 #include "player/core/input_block.h"
 #include "player/core/macro_program.h"
+#include "player/core/macro_text.h"
 #include "player/core/player_error_report.h"
 #include "player/expr/evaluator.h"
+#include "player/expr/file_table.h"
+#include "player/expr/graph_slots.h"
 #include "player/expr/variable_table.h"
 #include "player/input/synthesizer.h"
 
@@ -31,12 +34,19 @@ struct Player {
   platform::Desktop& desktop;
   PlayerErrorReport errors;
   expr::VariableTable variables;
+  expr::GraphSlots graphs;  // the pictures of OPENGRAPH, kept from one run to the next
+  // The capture commands' picture and file, kept from one capture to the next: a whole screen's
+  // worth of fresh memory costs more than the capture itself.
+  platform::Image capturePicture;
+  std::string captureFile;
   keys::KeyNameTable keyNames;  // upper-case names, from the desktop's keyboard layout
   expr::ExprEnvironment env;
   expr::Evaluator evaluator;
   DriverState driver;
   MacroProgram program;
   int includeDepth = 0;
+  MacroEncoding macroEncoding = MacroEncoding::Guess;  // how macro files are read
+  expr::FileTable files;     // OPEN's numbered files, open until CLOSE or the shutdown
   input::Synthesizer synth;  // every key and button the player sends, and what a macro holds
   InputBlockState block;
   int breakKey = kEscape;  // SETBREAKKEY's key: down after a line, it stops the run

@@ -7,18 +7,14 @@
 #include "common/text/letter_case.h"
 #include "player/expr/desktop_functions.h"
 #include "player/expr/evaluator.h"
+#include "player/expr/file_functions.h"
+#include "player/expr/graph_functions.h"
 #include "player/expr/operators.h"
 #include "player/expr/text_functions.h"
 #include "player/expr/user_functions.h"
 
 namespace wrenly::expr {
 namespace {
-
-// The system, file and screen functions are not part of this build yet.
-std::string NotAvailable(Evaluator& evaluator, CallArguments& args) {
-  ReportFatal(evaluator.Errors(),
-              text::Sjis("この版では使えない関数です : ") + std::string(args.Name()));
-}
 
 constexpr Arity V = Arity::Variadic;
 constexpr Arity F = Arity::UpToFive;
@@ -67,30 +63,30 @@ constexpr FunctionEntry kFunctions[] = {
     {"readkey", F, FnReadKey},
     {"getpixel", F, FnGetPixel},
     {"message", V, FnMessage},
-    {"eof", F, NotAvailable},
-    {"fileexists", F, NotAvailable},
+    {"eof", F, FnEof},
+    {"fileexists", F, FnFileExists},
     {"find-window", F, FnFindWindow},
     {"get-ime", F, FnGetIme},
     {"getheight", F, FnGetHeight},
     {"getwidth", F, FnGetWidth},
-    {"copyfile", F, NotAvailable},
-    {"deletefile", F, NotAvailable},
-    {"movefile", F, NotAvailable},
-    {"renamefile", F, NotAvailable},
-    {"createdir", F, NotAvailable},
-    {"deletedir", F, NotAvailable},
-    {"direxists", F, NotAvailable},
-    {"getfilesize", F, NotAvailable},
-    {"getenv", F, NotAvailable},
-    {"getcurrentdir", F, NotAvailable},
-    {"getexedir", F, NotAvailable},
-    {"readini", F, NotAvailable},
-    {"loadini", F, NotAvailable},
-    {"comparefile", F, NotAvailable},
+    {"copyfile", F, FnCopyFile},
+    {"deletefile", F, FnDeleteFile},
+    {"movefile", F, FnMoveFile},
+    {"renamefile", F, FnMoveFile},
+    {"createdir", F, FnCreateDir},
+    {"deletedir", F, FnDeleteDir},
+    {"direxists", F, FnDirExists},
+    {"getfilesize", F, FnGetFileSize},
+    {"getenv", F, FnGetEnv},
+    {"getcurrentdir", F, FnGetCurrentDir},
+    {"getexedir", F, FnGetExeDir},
+    {"readini", F, FnReadIni},
+    {"loadini", F, FnLoadIni},
+    {"comparefile", F, FnCompareFile},
     {"getscreenheight", F, FnGetScreenHeight},
     {"getscreenwidth", F, FnGetScreenWidth},
-    {"getgraphpixel", F, NotAvailable},
-    {"searchgraph", F, NotAvailable},
+    {"getgraphpixel", F, FnGetGraphPixel},
+    {"searchgraph", F, FnSearchGraph},
 };
 static_assert(std::size(kFunctions) == 67);
 

@@ -54,6 +54,9 @@ DesktopChoice TakeDesktopOptions(std::vector<std::string>& args) {
       choice.answers = arg.substr(10);
     } else if (arg.starts_with("--desktop-script=")) {
       choice.desktopScript = arg.substr(17);
+    } else if (arg == "--encoding=cp932" || arg == "--encoding=utf-8") {
+      choice.macroEncoding =
+          arg.ends_with("cp932") ? core::MacroEncoding::Cp932 : core::MacroEncoding::Utf8;
     } else {
       choice.errors.push_back(arg);
     }
@@ -79,6 +82,11 @@ const char* const kHelpText =
     "                             yes,no,ok (afterwards: asked on a terminal, else the first\n"
     "                             button)\n"
     "  --desktop-script=FILE      windows, keys and clock of the simulated desktop\n"
+    "\n"
+    "Macro files:\n"
+    "  --encoding=cp932|utf-8     read macro files as Shift-JIS or as UTF-8 (default: UTF-8 when\n"
+    "                             a file starts with a byte-order mark or is valid UTF-8 beyond\n"
+    "                             ASCII, else Shift-JIS)\n"
     "  --help                     this text\n";
 
 }  // namespace wrenly::shell

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "player/core/macro_text.h"
+
 namespace wrenly::shell {
 
 struct CommandLine {
@@ -22,11 +24,13 @@ enum class PathCase { Upper, AsWritten };
 CommandLine ParseCommandLine(const std::vector<std::string>& args, PathCase pathCase);
 
 struct DesktopChoice {
-  bool headless = false;            // --headless: the simulated desktop even when a display exists
-  std::string traceFile;            // --trace=FILE: the event trace goes there instead of stderr
-  bool traceCp932 = false;          // --trace-encoding=cp932: trace texts as the system holds them
-  std::string answers;              // --answers=yes,no,...: dialog answers in order
-  std::string desktopScript;        // --desktop-script=FILE: the simulated desktop's script
+  bool headless = false;      // --headless: the simulated desktop even when a display exists
+  std::string traceFile;      // --trace=FILE: the event trace goes there instead of stderr
+  bool traceCp932 = false;    // --trace-encoding=cp932: trace texts as the system holds them
+  std::string answers;        // --answers=yes,no,...: dialog answers in order
+  std::string desktopScript;  // --desktop-script=FILE: the simulated desktop's script
+  // --encoding=cp932|utf-8: how macro files are read (not a desktop's, but the run's)
+  core::MacroEncoding macroEncoding = core::MacroEncoding::Guess;
   bool help = false;                // --help
   std::vector<std::string> errors;  // options not understood
 };

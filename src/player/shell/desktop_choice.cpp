@@ -20,7 +20,7 @@ std::unique_ptr<platform::Desktop> MakeHeadlessDesktop(const DesktopChoice& choi
   if (choice.traceCp932) config.trace.encoding = headless::TraceEncoding::Cp932;
   std::string error = dialog_rules::ParseAnswerList(choice.answers, config.answers);
   if (error.empty() && !choice.desktopScript.empty()) {
-    error = headless::LoadDesktopScript(choice.desktopScript, config);
+    error = headless::LoadDesktopScript(system, choice.desktopScript, config);
   }
   std::unique_ptr<platform::Desktop> desktop;
   if (error.empty()) desktop = headless::HeadlessDesktop::Create(std::move(config), system, error);

@@ -8,6 +8,7 @@
 
 #include "common/text/encoding.h"
 #include "platform/native_system.h"
+#include "player/core/commands.h"
 #include "player/core/driver.h"
 #include "player/core/player.h"
 #include "player/expr/random_generator.h"
@@ -37,10 +38,14 @@ void ApplyPresets(core::Player& player, const CommandLine& line) {
   }
 }
 
-// The main window's shutdown: nothing the macro held stays held, nothing stays blocked.
-void Shutdown(core::Player& player) {
+// The main window's shutdown: nothing the macro held stays held, nothing stays blocked, what was
+// written to the numbered files reaches them, and the loaded pictures are freed. False when a
+// file could not be written.
+bool Shutdown(core::Player& player) {
   player.synth.ReleaseHeld();
   player.desktop.input().BlockInput(false);
+  player.graphs.FreeAll();
+  return core::CloseOpenFiles(player);
 }
 
 void RunMode(core::Player& player, const CommandLine& line) {
@@ -81,9 +86,10 @@ int EndUnexpectedly(core::Player& player, const char* what) {
   return 1;
 }
 
-int Run(platform::Desktop& desktop, const CommandLine& line) {
+int Run(platform::Desktop& desktop, const CommandLine& line, core::MacroEncoding encoding) {
   desktop.system().CatchStopRequests();
   core::Player player(desktop);
+  player.macroEncoding = encoding;
   int exitCode = 0;
   try {
     InitialiseRunState(player);
@@ -98,7 +104,8 @@ int Run(platform::Desktop& desktop, const CommandLine& line) {
     exitCode = EndUnexpectedly(player, unexpected.what());
   }
   exitCode = ExitCode(desktop, exitCode);
-  Shutdown(player);
+  // Lines lost on the way out make a run that would have ended well a failed one.
+  if (!Shutdown(player) && exitCode == 0) exitCode = 1;
   return exitCode;
 }
 
@@ -127,7 +134,7 @@ int RunPlayer(std::vector<std::string> args) {
       ParseCommandLine(args, system.PathsIgnoreCase() ? PathCase::Upper : PathCase::AsWritten);
   std::unique_ptr<platform::InstanceLock> lock;
   if (line.resident) lock = system.TakeLock(kInstanceLockName);
-  return Run(*desktop, line);
+  return Run(*desktop, line, choice.macroEncoding);
 }
 
 }  // namespace wrenly::shell

@@ -1,8 +1,10 @@
 // INI profiles: the lookup and editing rules of the profile functions, and the files behind them.
 #include "platform/posix/ini_profile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -135,7 +137,7 @@ class IniProfilesTest : public ::testing::Test {
 TEST_F(IniProfilesTest, AMissingFileReadsAsAbsentAndIsCreatedByAWrite) {
   const std::string path = folder.Path("new.ini");
   EXPECT_EQ(profiles.Read(path, "S", "k"), std::nullopt);
-  ASSERT_TRUE(profiles.Write(path, "S", "k", kHyo));
+  ASSERT_TRUE(profiles.Write(path, "S", "k", kHyo).written);
   EXPECT_EQ(folder.Read("new.ini"), "[S]\r\nk=" + kHyo + "\r\n");
   EXPECT_EQ(profiles.Read(path, "s", "K"), kHyo);
 }
@@ -156,7 +158,7 @@ TEST_F(IniProfilesTest, AFileChangedByAnotherProgramIsReadAgain) {
 TEST_F(IniProfilesTest, AWriteKeepsEveryOtherByteAndLeavesNoTemporaryFile) {
   const std::string other = std::string("x=1\n[B]\r\nz=") + '\0' + kHyo + "\n\r\n;end";
   folder.Write("a.ini", "[A]\r\ny=old\r\n" + other);
-  ASSERT_TRUE(profiles.Write(folder.Path("a.ini"), "A", "y", "new"));
+  ASSERT_TRUE(profiles.Write(folder.Path("a.ini"), "A", "y", "new").written);
   EXPECT_EQ(folder.Read("a.ini"), "[A]\r\ny=new\r\n" + other);
   int files = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Folder())) {
@@ -169,7 +171,7 @@ TEST_F(IniProfilesTest, AWriteKeepsThePermissionsAndTheSymbolicLink) {
   folder.Write("real.ini", "[A]\r\nx=1\r\n");
   ASSERT_EQ(::chmod(folder.Path("real.ini").c_str(), 0640), 0);
   std::filesystem::create_symlink(folder.Path("real.ini"), folder.Path("link.ini"));
-  ASSERT_TRUE(profiles.Write(folder.Path("link.ini"), "A", "x", "2"));
+  ASSERT_TRUE(profiles.Write(folder.Path("link.ini"), "A", "x", "2").written);
   EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("link.ini")));
   EXPECT_EQ(folder.Read("real.ini"), "[A]\r\nx=2\r\n");
   struct stat status {};
@@ -181,18 +183,54 @@ TEST_F(IniProfilesTest, AWriteThatWouldAddLinesIsRefusedAndChangesNothing) {
   folder.Write("a.ini", "[A]\r\nx=1\r\n");
   const char* breaks[] = {"1\r\n[B]", "1\nevil=1", "1\r"};
   for (const char* value : breaks) {
-    EXPECT_FALSE(profiles.Write(folder.Path("a.ini"), "A", "x", value)) << value;
+    EXPECT_FALSE(profiles.Write(folder.Path("a.ini"), "A", "x", value).written) << value;
   }
-  EXPECT_FALSE(profiles.Write(folder.Path("a.ini"), "A\r\n[B", "x", "1"));
-  EXPECT_FALSE(profiles.Write(folder.Path("a.ini"), "A", "x\ny", "1"));
+  EXPECT_FALSE(profiles.Write(folder.Path("a.ini"), "A\r\n[B", "x", "1").written);
+  EXPECT_FALSE(profiles.Write(folder.Path("a.ini"), "A", "x\ny", "1").written);
   EXPECT_EQ(folder.Read("a.ini"), "[A]\r\nx=1\r\n");
 }
 
-TEST_F(IniProfilesTest, FilesThatCannotBeWrittenGiveFalse) {
+TEST_F(IniProfilesTest, FilesThatCannotBeWrittenAreRefusedWithTheSystemsReason) {
   std::filesystem::create_directory(folder.Path("dir.ini"));
   EXPECT_EQ(profiles.Read(folder.Path("dir.ini"), "A", "x"), std::nullopt);
-  EXPECT_FALSE(profiles.Write(folder.Path("dir.ini"), "A", "x", "1"));
-  EXPECT_FALSE(profiles.Write(folder.Path("no/such/folder.ini"), "A", "x", "1"));
+  const WriteOutcome onFolder = profiles.Write(folder.Path("dir.ini"), "A", "x", "1");
+  EXPECT_FALSE(onFolder.written);
+  EXPECT_EQ(onFolder.error, "Is a directory");
+  const WriteOutcome noFolder = profiles.Write(folder.Path("no/such/folder.ini"), "A", "x", "1");
+  EXPECT_FALSE(noFolder.written);
+  EXPECT_EQ(noFolder.error, "No such file or directory");
+}
+
+// Names reach the kernel as UTF-8 with "\" between folders; a bare name is in the current folder.
+TEST_F(IniProfilesTest, NamesAreShiftJisWithEitherSeparator) {
+  std::filesystem::create_directory(folder.Path("sub"));
+  ASSERT_TRUE(profiles.Write(folder.Folder() + "sub\\" + kHyo + ".ini", "A", "x", "1").written);
+  EXPECT_EQ(folder.Read("sub/表.ini"), "[A]\r\nx=1\r\n");
+  EXPECT_EQ(profiles.Read(folder.Folder() + "sub/" + kHyo + ".ini", "A", "x"), "1");
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(folder.Path("sub"));
+  EXPECT_EQ(profiles.Read(kHyo + ".ini", "A", "x"), "1");
+  std::filesystem::current_path(before);
+}
+
+// Another process rewrites the file in place, keeping its size, between two reads in the same
+// tick of the file system's clock: the second read still sees the change.
+TEST_F(IniProfilesTest, AChangeInPlaceByAnotherProcessIsSeenAtOnce) {
+  const std::string path = folder.Path("shared.ini");
+  for (char value = '1'; value <= '5'; ++value) {
+    const std::string text = std::string("[S]\r\nk=") + value + "\r\n";
+    const pid_t child = ::fork();
+    if (child == 0) {
+      const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT, 0644);
+      _exit(fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size())
+                ? 0
+                : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(profiles.Read(path, "S", "k"), std::string(1, value));
+  }
 }
 
 }  // namespace

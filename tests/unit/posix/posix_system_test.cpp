@@ -23,10 +23,11 @@ class PosixSystemTest : public ::testing::Test {
   PosixSystem system;
 };
 
+// The name reaches the kernel in UTF-8; its trail byte 0x5C is no folder separator.
 TEST_F(PosixSystemTest, ReadsEveryByteOfAFileNamedInShiftJis) {
-  const std::string name = text::Sjis("表.txt");  // 0x95 0x5C: the name is bytes, not a folder
+  const std::string name = text::Sjis("表.txt");
   const std::string bytes = std::string("a\r\nb\0c\x1A", 7) + text::Sjis("表");
-  folder.Write(name, bytes);
+  folder.Write("表.txt", bytes);
   const FileContents contents = system.ReadFile(folder.Path(name));
   EXPECT_TRUE(contents.exists);
   EXPECT_TRUE(contents.read);

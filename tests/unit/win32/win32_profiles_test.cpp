@@ -29,10 +29,10 @@ class Win32ProfilesTest : public ::testing::Test {
 
 TEST_F(Win32ProfilesTest, ReadsBackWhatWasWritten) {
   EXPECT_EQ(profiles.Read(Ini(), "Options", "top"), std::nullopt);  // no file yet
-  ASSERT_TRUE(profiles.Write(Ini(), "Options", "top", "10"));
-  ASSERT_TRUE(profiles.Write(Ini(), "Options", "editor", ""));
-  ASSERT_TRUE(profiles.Write(Ini(), "Other", "top", "20"));
-  ASSERT_TRUE(profiles.Write(Ini(), "options", "TOP", "30"));  // the same key
+  ASSERT_TRUE(profiles.Write(Ini(), "Options", "top", "10").written);
+  ASSERT_TRUE(profiles.Write(Ini(), "Options", "editor", "").written);
+  ASSERT_TRUE(profiles.Write(Ini(), "Other", "top", "20").written);
+  ASSERT_TRUE(profiles.Write(Ini(), "options", "TOP", "30").written);  // the same key
   EXPECT_EQ(profiles.Read(Ini(), "Options", "top"), "30");
   EXPECT_EQ(profiles.Read(Ini(), "OPTIONS", "Top"), "30");
   EXPECT_EQ(profiles.Read(Ini(), "Other", "top"), "20");
@@ -62,33 +62,33 @@ TEST_F(Win32ProfilesTest, ReadsValuesByTheSystemsRules) {
 
 TEST_F(Win32ProfilesTest, ReadsALongValueWhole) {
   const std::string value(20000, 'v');
-  ASSERT_TRUE(profiles.Write(Ini(), "S", "long", value));
+  ASSERT_TRUE(profiles.Write(Ini(), "S", "long", value).written);
   EXPECT_EQ(profiles.Read(Ini(), "S", "long"), value);
   for (const std::size_t size : {254u, 255u, 256u, 511u}) {  // about the first buffer's size
     const std::string edge(size, 'e');
-    ASSERT_TRUE(profiles.Write(Ini(), "S", "edge", edge));
+    ASSERT_TRUE(profiles.Write(Ini(), "S", "edge", edge).written);
     EXPECT_EQ(profiles.Read(Ini(), "S", "edge"), edge) << size;
   }
 }
 
 TEST_F(Win32ProfilesTest, RefusesLineBreaksThatWouldWriteOtherLines) {
-  ASSERT_TRUE(profiles.Write(Ini(), "S", "k", "v"));
+  ASSERT_TRUE(profiles.Write(Ini(), "S", "k", "v").written);
   const std::string before = folder.Read("t.ini");
-  EXPECT_FALSE(profiles.Write(Ini(), "S", "k", "v\r\n[Evil]"));
-  EXPECT_FALSE(profiles.Write(Ini(), "S", "k\nx", "v"));
-  EXPECT_FALSE(profiles.Write(Ini(), "S]\r\n[T", "k", "v"));
+  EXPECT_FALSE(profiles.Write(Ini(), "S", "k", "v\r\n[Evil]").written);
+  EXPECT_FALSE(profiles.Write(Ini(), "S", "k\nx", "v").written);
+  EXPECT_FALSE(profiles.Write(Ini(), "S]\r\n[T", "k", "v").written);
   EXPECT_EQ(folder.Read("t.ini"), before);
 }
 
 TEST_F(Win32ProfilesTest, AFileInAFolderThatDoesNotExistCannotBeWritten) {
-  EXPECT_FALSE(profiles.Write(folder.Path("none\\t.ini"), "S", "k", "v"));
+  EXPECT_FALSE(profiles.Write(folder.Path("none\\t.ini"), "S", "k", "v").written);
 }
 
 // 表 ends in 0x5C, the byte of "\": the name is a character, not a folder.
 TEST_F(Win32ProfilesTest, FindsAFileNamedInShiftJis) {
   ASSERT_TRUE(test::MakeFolder(folder.Path(Sjis("表"))));
   const std::string path = folder.Path(Sjis("表\\設定.ini"));
-  ASSERT_TRUE(profiles.Write(path, "S", "k", "v"));
+  ASSERT_TRUE(profiles.Write(path, "S", "k", "v").written);
   EXPECT_TRUE(test::Exists(path));
   EXPECT_EQ(profiles.Read(path, "S", "k"), "v");
 }
@@ -99,7 +99,7 @@ TEST_F(Win32ProfilesTest, ABareNameIsInTheWindowsFolder) {
   wchar_t windows[MAX_PATH];
   ASSERT_GT(GetWindowsDirectoryW(windows, MAX_PATH), 0u);
   const std::filesystem::path inWindows = std::filesystem::path(windows) / name;
-  ASSERT_TRUE(profiles.Write(name, "S", "k", "v"));
+  ASSERT_TRUE(profiles.Write(name, "S", "k", "v").written);
   EXPECT_TRUE(std::filesystem::exists(inWindows));
   EXPECT_EQ(profiles.Read(name, "S", "k"), "v");
   std::filesystem::remove(inWindows);
@@ -111,7 +111,7 @@ void ExpectShiftJisBytesKept(const TempFolder& folder, Profiles& profiles) {
   const std::string section = Sjis("設定");
   const std::string key = Sjis("表示ソフト");
   const std::string value = Sjis("予定表 ソース");
-  ASSERT_TRUE(profiles.Write(ini, section, key, value));
+  ASSERT_TRUE(profiles.Write(ini, section, key, value).written);
   EXPECT_EQ(folder.Read("t.ini"), "[" + section + "]\r\n" + key + "=" + value + "\r\n");
   EXPECT_EQ(profiles.Read(ini, section, key), value);
   folder.Write("t.ini", "[" + section + "]\r\n" + Sjis("ファイル=ソ表\\") + "\r\n");
@@ -129,7 +129,7 @@ TEST_F(Win32ProfilesTest, KeepsShiftJisBytesOnJapaneseSystem) {
   EXPECT_EQ(ProfileCodePage(), 932u);
   ExpectShiftJisBytesKept(folder, profiles);
   // Names compare as the characters they are: ア and ヂ differ only in a trail byte's case.
-  ASSERT_TRUE(profiles.Write(Ini(), "S", Sjis("ア"), "1"));
+  ASSERT_TRUE(profiles.Write(Ini(), "S", Sjis("ア"), "1").written);
   EXPECT_EQ(profiles.Read(Ini(), "S", Sjis("ヂ")), std::nullopt);
 }
 

@@ -109,8 +109,9 @@ TEST_F(Win32WindowsTest, CaptureCopiesTheScreenAndBlackensWhatLiesOffIt) {
   const Point inside{(red.rect().left + red.rect().right) / 2, red.rect().bottom - 20};
   ASSERT_TRUE(Eventually([&] { return screen().Pixel(inside) == 0x0000FF; }));
   const Rect rect{inside.x - 2, inside.y - 1, 1024 + 5, 768 + 4};
+  Image image;
   for (int copy = 0; copy < 2; ++copy) {  // the second copy reuses the first one's buffer
-    const Image image = screen().Capture(rect);
+    screen().Capture(rect, image);
     ASSERT_EQ(image.width, rect.right - rect.left);
     ASSERT_EQ(image.height, rect.bottom - rect.top);
     ASSERT_EQ(image.pixels.size(), static_cast<std::size_t>(image.width * image.height));
@@ -118,9 +119,13 @@ TEST_F(Win32WindowsTest, CaptureCopiesTheScreenAndBlackensWhatLiesOffIt) {
     EXPECT_EQ(image.At(image.width - 1, image.height - 1), 0u);
     EXPECT_EQ(image.At(1024 - rect.left, 1), 0u);
   }
-  EXPECT_TRUE(screen().Capture({10, 10, 10, 20}).pixels.empty());
-  EXPECT_TRUE(screen().Capture({10, 20, 5, 30}).pixels.empty());
-  EXPECT_EQ(screen().Capture({-20, -20, -10, -10}).pixels, std::vector<Colour>(100, 0));
+  // What an earlier copy left in the buffer never shows.
+  screen().Capture({-20, -20, -10, -10}, image);
+  EXPECT_EQ(image.pixels, std::vector<Colour>(100, 0));
+  screen().Capture({10, 10, 10, 20}, image);
+  EXPECT_TRUE(image.pixels.empty());
+  screen().Capture({10, 20, 5, 30}, image);
+  EXPECT_TRUE(image.pixels.empty());
 }
 
 }  // namespace

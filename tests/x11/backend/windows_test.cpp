@@ -132,7 +132,8 @@ TEST_F(X11WindowsTest, CaptureCopiesTheScreenAndBlackensWhatLiesOffIt) {
   const platform::Point inside{(r->left + r->right) / 2, r->bottom - 20};
   ASSERT_TRUE(Eventually([&] { return screen.Pixel(inside) == 0x0000FF; }));
   const platform::Rect rect{inside.x - 2, inside.y - 1, 1024 + 5, 768 + 4};
-  const platform::Image image = screen.Capture(rect);
+  platform::Image image;
+  screen.Capture(rect, image);
   ASSERT_EQ(image.width, rect.right - rect.left);
   ASSERT_EQ(image.height, rect.bottom - rect.top);
   ASSERT_EQ(image.pixels.size(), static_cast<std::size_t>(image.width * image.height));
@@ -140,8 +141,13 @@ TEST_F(X11WindowsTest, CaptureCopiesTheScreenAndBlackensWhatLiesOffIt) {
   EXPECT_EQ(image.At(image.width - 1, image.height - 1), 0u);
   EXPECT_EQ(image.At(1024 - rect.left, 1), 0u);
   EXPECT_EQ(image.At(image.width, 0), platform::kInvalidColour);
-  EXPECT_TRUE(screen.Capture({10, 10, 10, 20}).pixels.empty());
-  EXPECT_EQ(screen.Capture({-20, -20, -10, -10}).pixels, std::vector<platform::Colour>(100, 0));
+  // The same picture again: what an earlier copy left in its buffer never shows.
+  screen.Capture({inside.x - 5, inside.y - 5, inside.x + 5, inside.y + 5}, image);
+  EXPECT_EQ(image.At(0, 0), 0x0000FFu);
+  screen.Capture({-20, -20, -10, -10}, image);
+  EXPECT_EQ(image.pixels, std::vector<platform::Colour>(100, 0));
+  screen.Capture({10, 10, 10, 20}, image);
+  EXPECT_TRUE(image.pixels.empty());
 }
 
 TEST_F(X11WindowsTest, ForegroundWithoutAnyWindowIsNone) {

@@ -14,22 +14,23 @@ Colour FromDib(std::uint32_t pixel) {
 
 ScreenCopy::~ScreenCopy() { Release(); }
 
-void ScreenCopy::Copy(const Rect& onScreen, Colour* to, std::size_t stride) {
+bool ScreenCopy::Copy(const Rect& onScreen, Colour* to, std::size_t stride) {
   const int width = onScreen.right - onScreen.left;
   const int height = onScreen.bottom - onScreen.top;
-  if (!Prepare(width, height)) return;
+  if (!Prepare(width, height)) return false;
   const HDC screen = GetDC(nullptr);
-  if (screen == nullptr) return;
+  if (screen == nullptr) return false;
   const BOOL copied =
       BitBlt(dc_, 0, 0, width, height, screen, onScreen.left, onScreen.top, SRCCOPY);
   ReleaseDC(nullptr, screen);
-  if (!copied) return;
+  if (!copied) return false;
   GdiFlush();  // the bits are read directly
   const auto rowLength = static_cast<std::size_t>(width);
   const std::uint32_t* from = bits_;
   for (int row = 0; row < height; ++row, from += rowLength, to += stride) {
     for (std::size_t x = 0; x < rowLength; ++x) to[x] = FromDib(from[x]);
   }
+  return true;
 }
 
 bool ScreenCopy::Prepare(int width, int height) {

@@ -20,8 +20,8 @@ class ScreenCopy {
   ScreenCopy& operator=(const ScreenCopy&) = delete;
 
   // Copies a rectangle that lies on the screen into `to`, a picture `stride` pixels wide, as
-  // 0x00BBGGRR; writes nothing when the system refuses.
-  void Copy(const Rect& onScreen, Colour* to, std::size_t stride);
+  // 0x00BBGGRR; writes nothing and answers false when the system refuses.
+  bool Copy(const Rect& onScreen, Colour* to, std::size_t stride);
 
  private:
   bool Prepare(int width, int height);

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include <algorithm>
+#include <cstddef>
 
 namespace wrenly::platform::win32 {
 
@@ -22,18 +22,11 @@ Colour Win32Screen::Pixel(Point p) {
   return colour;
 }
 
-Image Win32Screen::Capture(const Rect& rect) {
-  Image image = BlackImage(rect);
-  const Size size = ScreenSize();
-  const Rect onScreen{std::max(rect.left, 0), std::max(rect.top, 0),
-                      std::min(rect.right, size.width), std::min(rect.bottom, size.height)};
-  if (onScreen.right <= onScreen.left || onScreen.bottom <= onScreen.top) return image;
-  const auto imageWidth = static_cast<std::size_t>(image.width);
-  Colour* to = image.pixels.data() +
-               static_cast<std::size_t>(onScreen.top - rect.top) * imageWidth +
-               static_cast<std::size_t>(onScreen.left - rect.left);
-  copy_.Copy(onScreen, to, imageWidth);
-  return image;
+void Win32Screen::Capture(const Rect& rect, Image& into) {
+  CaptureClipped(rect, ScreenSize(), into,
+                 [this](const Rect& onScreen, Colour* to, std::size_t stride) {
+                   return copy_.Copy(onScreen, to, stride);
+                 });
 }
 
 }  // namespace wrenly::platform::win32

@@ -11,8 +11,8 @@ class Win32Screen final : public Screen {
   // The primary screen's size, read anew each time: the screen may be resized meanwhile.
   Size ScreenSize() override;
   Colour Pixel(Point p) override;
-  // The part of the rectangle on the screen is copied; the rest stays black.
-  Image Capture(const Rect& rect) override;
+  // The part of the rectangle on the screen is copied; the rest is black.
+  void Capture(const Rect& rect, Image& into) override;
 
  private:
   ScreenCopy copy_;

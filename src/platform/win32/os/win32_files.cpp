@@ -3,54 +3,21 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <string>
+
+#include "platform/win32/os/file_handle.h"
 #include "platform/win32/os/wide_text.h"
 
 namespace wrenly::platform::win32 {
 
 namespace {
 
-class FileHandle {
- public:
-  explicit FileHandle(HANDLE handle) : handle_(handle) {}
-  FileHandle(const FileHandle&) = delete;
-  FileHandle& operator=(const FileHandle&) = delete;
-  ~FileHandle() {
-    if (valid()) CloseHandle(handle_);
-  }
-  bool valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE get() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
-
 FileContents Refused(DWORD error) {
   FileContents contents;
   contents.exists = true;
   contents.error = SystemErrorText(error);
   return contents;
-}
-
-// The answers that mean no file of that name can be found, as opposed to one that is refused.
-bool MeansAbsent(DWORD error) {
-  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
-         error == ERROR_INVALID_NAME || error == ERROR_INVALID_DRIVE ||
-         error == ERROR_BAD_NETPATH || error == ERROR_BAD_NET_NAME;
-}
-
-// A name from MAX_PATH - 12 characters on (the limit of a folder's name) reaches the file system
-// only in the "\\?\" form, which takes a full path: GetFullPathNameW makes one, resolving "."
-// and ".." and turning "/" into "\".
-std::wstring FileSystemName(std::string_view path) {
-  std::wstring name = WideFromSjis(path);
-  if (name.size() < MAX_PATH - 12 || name.starts_with(L"\\\\?\\")) return name;
-  std::wstring full(GetFullPathNameW(name.c_str(), 0, nullptr, nullptr), L'\0');
-  const DWORD length =
-      GetFullPathNameW(name.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
-  if (length == 0 || length >= full.size()) return name;
-  full.resize(length);
-  if (full.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + full.substr(2);
-  return L"\\\\?\\" + full;
 }
 
 constexpr std::size_t kMaxStreamBytes = std::size_t{64} << 20;
@@ -70,7 +37,68 @@ DWORD ReadAll(HANDLE file, std::string& bytes, std::size_t limit) {
   }
 }
 
+// A new file beside `target`, unique by process and attempt; CREATE_NEW keeps it from ever being
+// an existing one.
+HANDLE CreateTemporaryBeside(const std::wstring& target, std::wstring& temporary) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary =
+        target + L".tmp" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt);
+    const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
+bool WriteAll(HANDLE file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1U << 30));
+    DWORD written = 0;
+    if (!::WriteFile(file, bytes.data(), chunk, &written, nullptr)) return false;
+    bytes.remove_prefix(written);
+  }
+  return true;
+}
+
 }  // namespace
+
+WriteOutcome ReplaceWholeFile(std::string_view path, std::string_view bytes) {
+  const std::wstring target = FileSystemName(path);
+  std::wstring temporary;
+  FileHandle file(CreateTemporaryBeside(target, temporary));
+  if (!file.valid()) return {false, SystemErrorText(GetLastError())};
+  DWORD error = 0;
+  if (!WriteAll(file.get(), bytes) || !file.Close() ||
+      !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    error = GetLastError();
+  }
+  if (error == 0) return {};
+  file.Close();
+  DeleteFileW(temporary.c_str());
+  return {false, SystemErrorText(error)};
+}
+
+// The answers that mean no file of that name can be found, as opposed to one that is refused.
+bool MeansAbsent(unsigned long error) {
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+         error == ERROR_INVALID_NAME || error == ERROR_INVALID_DRIVE ||
+         error == ERROR_BAD_NETPATH || error == ERROR_BAD_NET_NAME;
+}
+
+// A name from MAX_PATH - 12 characters on (the limit of a folder's name) reaches the file system
+// only in the "\\?\" form, which takes a full path: GetFullPathNameW makes one, resolving "."
+// and ".." and turning "/" into "\".
+std::wstring FileSystemName(std::string_view path) {
+  std::wstring name = WideFromSjis(path);
+  if (name.size() < MAX_PATH - 12 || name.starts_with(L"\\\\?\\")) return name;
+  std::wstring full(GetFullPathNameW(name.c_str(), 0, nullptr, nullptr), L'\0');
+  const DWORD length =
+      GetFullPathNameW(name.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  if (length == 0 || length >= full.size()) return name;
+  full.resize(length);
+  if (full.starts_with(L"\\\\")) return L"\\\\?\\UNC\\" + full.substr(2);
+  return L"\\\\?\\" + full;
+}
 
 std::string SystemErrorText(unsigned long error) {
   wchar_t* message = nullptr;

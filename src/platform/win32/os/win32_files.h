@@ -17,6 +17,17 @@ namespace wrenly::platform::win32 {
 // end, but at most 64 MB, so that one that never ends cannot fill the memory.
 FileContents ReadWholeFile(std::string_view path);
 
+// The name as the W functions take it: a name from MAX_PATH - 12 characters on (the limit of a
+// folder's name) in its long form "\\?\", which takes a full path.
+std::wstring FileSystemName(std::string_view path);
+
+// Does the error mean that no file of that name can be found (as opposed to one refused)?
+bool MeansAbsent(unsigned long error);
+
+// Writes `bytes` to a new file beside `path` and moves it over `path`, so that a crash of the
+// program leaves the old or the new contents, never a mixture.
+WriteOutcome ReplaceWholeFile(std::string_view path, std::string_view bytes);
+
 // A file, not a folder.
 bool IsRegularFile(std::string_view path);
 

@@ -5,6 +5,7 @@
 
 #include "common/text/sjis.h"
 #include "platform/win32/os/wide_text.h"
+#include "platform/win32/os/win32_files.h"
 
 namespace wrenly::platform::win32 {
 
@@ -72,13 +73,18 @@ std::optional<std::string> Win32Profiles::Read(std::string_view path, std::strin
   return BytesFromWide(value, page);
 }
 
-bool Win32Profiles::Write(std::string_view path, std::string_view section, std::string_view key,
-                          std::string_view value) {
-  if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return false;
+WriteOutcome Win32Profiles::Write(std::string_view path, std::string_view section,
+                                  std::string_view key, std::string_view value) {
+  if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) {
+    return {false, SystemErrorText(ERROR_INVALID_PARAMETER)};
+  }
   const unsigned page = ProfileCodePage();
-  return WritePrivateProfileStringW(
-             WideFromBytes(section, page).c_str(), WideFromBytes(key, page).c_str(),
-             WideFromBytes(value, page).c_str(), WideFromSjis(path).c_str()) != FALSE;
+  if (WritePrivateProfileStringW(WideFromBytes(section, page).c_str(),
+                                 WideFromBytes(key, page).c_str(),
+                                 WideFromBytes(value, page).c_str(), WideFromSjis(path).c_str())) {
+    return {};
+  }
+  return {false, SystemErrorText(GetLastError())};
 }
 
 }  // namespace wrenly::platform::win32

@@ -22,10 +22,10 @@ class Win32Profiles : public Profiles {
   // nullopt when the file, the section or the key is absent; an empty value is "".
   std::optional<std::string> Read(std::string_view path, std::string_view section,
                                   std::string_view key) override;
-  // Also false when the section, key or value holds a line break: written, it would become
+  // Also refused when the section, key or value holds a line break: written, it would become
   // lines of its own (other keys or sections) instead of the one value asked for.
-  bool Write(std::string_view path, std::string_view section, std::string_view key,
-             std::string_view value) override;
+  WriteOutcome Write(std::string_view path, std::string_view section, std::string_view key,
+                     std::string_view value) override;
 };
 
 }  // namespace wrenly::platform::win32

@@ -28,7 +28,45 @@ bool IsConsole(DWORD stream) {
 
 FileContents Win32System::ReadFile(std::string_view path) { return ReadWholeFile(path); }
 
+WriteOutcome Win32System::WriteFile(std::string_view path, std::string_view bytes) {
+  return ReplaceWholeFile(path, bytes);
+}
+
 std::string Win32System::ProgramFolder() { return ExecutableFolder(); }
+
+// The buffer grows until the whole name fits.
+std::string Win32System::CurrentFolder() {
+  std::wstring folder(MAX_PATH, L'\0');
+  while (true) {
+    const DWORD length = GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data());
+    if (length == 0) return {};
+    if (length < folder.size()) {
+      folder.resize(length);
+      return SjisFromWide(folder);
+    }
+    folder.resize(length);
+  }
+}
+
+// The whole value, however long: the buffer grows to the size the system asks for.
+std::optional<std::string> Win32System::EnvironmentVariable(std::string_view name) {
+  const std::wstring wideName = WideFromSjis(name);
+  std::wstring value(256, L'\0');
+  while (true) {
+    SetLastError(ERROR_SUCCESS);
+    const DWORD length =
+        GetEnvironmentVariableW(wideName.c_str(), value.data(), static_cast<DWORD>(value.size()));
+    if (length == 0) {
+      if (GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
+      return std::string();
+    }
+    if (length < value.size()) {
+      value.resize(length);
+      return SjisFromWide(value);
+    }
+    value.resize(length);
+  }
+}
 
 bool Win32System::FileExists(std::string_view path) { return IsRegularFile(path); }
 

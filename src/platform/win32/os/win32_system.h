@@ -1,8 +1,10 @@
-// The operating-system layer on Windows: INI profiles, whole files, the program folder, the
-// instance lock, console stop events, local time, the date locale and the terminal.
+// The operating-system layer on Windows: INI profiles, files and folders, the program folder, the
+// environment, the instance lock, console stop events, local time, the date locale and the
+// terminal.
 #pragma once
 
 #include "platform/system.h"
+#include "platform/win32/os/files_win32.h"
 #include "platform/win32/os/programs_win32.h"
 #include "platform/win32/os/win32_profiles.h"
 
@@ -14,9 +16,13 @@ class Win32System : public System {
  public:
   Profiles& profiles() override { return profiles_; }
   Programs& programs() override { return programs_; }
+  Files& files() override { return files_; }
   FileContents ReadFile(std::string_view path) override;
+  WriteOutcome WriteFile(std::string_view path, std::string_view bytes) override;
   // The folder of the program's file, ending in "\".
   std::string ProgramFolder() override;
+  std::string CurrentFolder() override;
+  std::optional<std::string> EnvironmentVariable(std::string_view name) override;
   // True for a file, false for folders and missing names.
   bool FileExists(std::string_view path) override;
   // The user's locale.
@@ -34,6 +40,7 @@ class Win32System : public System {
  private:
   Win32Profiles profiles_;
   Win32Programs programs_;
+  Win32Files files_;
 };
 
 }  // namespace wrenly::platform::win32

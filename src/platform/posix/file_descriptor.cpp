@@ -1,0 +1,48 @@
+// File descriptors and their interrupted calls.
+#include "platform/posix/file_descriptor.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/posix/stop_signals.h"
+
+namespace wrenly::platform::posix {
+
+namespace {
+
+bool RetryAfter(int error) { return error == EINTR && SignalStopRequest().ExitCode() == 0; }
+
+}  // namespace
+
+FileDescriptor::~FileDescriptor() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+bool FileDescriptor::Close() {
+  if (fd_ < 0) return true;
+  const int fd = fd_;
+  fd_ = -1;
+  return ::close(fd) == 0;
+}
+
+ssize_t ReadSome(int fd, char* buffer, std::size_t size) {
+  while (true) {
+    const ssize_t count = ::read(fd, buffer, size);
+    if (count >= 0 || !RetryAfter(errno)) return count;
+  }
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = ::write(fd, bytes.data(), bytes.size());
+    if (count < 0) {
+      if (RetryAfter(errno)) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(count));
+  }
+  return true;
+}
+
+}  // namespace wrenly::platform::posix
