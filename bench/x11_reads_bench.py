@@ -4,8 +4,8 @@ x11_reads_bench.sh).
 1. getpixel: calls per second in a macro loop, from the loop's time less that of the same loop
    without the call; peers: one pixel through `import -window root -crop 1x1+X+Y` and through
    `xwd -root` with the crop done by `convert`, each a whole program run per pixel.
-2. The clipboard: CLIPBRD of a megabyte (UTF-8) followed by GETCLIPBRD of it, from a macro's time
-   less that of the same macro without the two lines.
+2. The clipboard: CLIPBRD of a megabyte (UTF-8) followed by GETCLIPBRD of it, repeated in a macro
+   loop, from the loop's time less that of the same loop without the two lines.
 """
 
 import os
@@ -20,6 +20,9 @@ sys.path.insert(0, os.path.join(root, "tests", "x11"))
 from x11_session import Session  # noqa: E402
 
 CALLS = 20000
+# Each CLIPBRD starts an owner process: pairs in one loop keep the player's own start out of the
+# figure, which a single pair would carry with all its noise.
+PAIRS = 10
 PIXEL_LOOP = ("DIM %i %c\nFOR %i = 1 TO {n}\n{body}\nNEXT")
 # A megabyte of Japanese text in UTF-8 (each character three bytes), made by doubling.
 MEGABYTE = ("DIM %t %c\nSET %t \"日本語のテキスト、ソ表能。\"\n"
@@ -70,10 +73,13 @@ def getpixel(session, runs):
 
 
 def clipboard(session, runs):
-    with_copy = median_ms(session, MEGABYTE.format(body="CLIPBRD %t\nGETCLIPBRD %c"), runs)
-    without = median_ms(session, MEGABYTE.format(body="SET %c %t"), runs)
-    print(f"CLIPBRD and GETCLIPBRD of 1 MB (UTF-8): {with_copy - without:.1f} ms "
-          f"(macro {with_copy:.0f} ms, without the two lines {without:.0f} ms)")
+    loop = "DIM %i\nFOR %i = 1 TO {n}\n{{body}}\nNEXT".format(n=PAIRS)
+    pair = loop.format(body="CLIPBRD %t\nGETCLIPBRD %c")
+    with_copy = median_ms(session, MEGABYTE.format(body=pair), runs)
+    without = median_ms(session, MEGABYTE.format(body=loop.format(body="SET %c %t")), runs)
+    print(f"CLIPBRD and GETCLIPBRD of 1 MB (UTF-8): {(with_copy - without) / PAIRS:.1f} ms a pair "
+          f"({PAIRS} pairs in a macro loop: {with_copy:.0f} ms, without the two lines "
+          f"{without:.0f} ms)")
 
 
 def main():
