@@ -11,7 +11,7 @@ packages=(
   # JPEG captures; ImageMagick writes and reads the test's image files.
   libjpeg62-turbo-dev imagemagick
   # The X11 desktop, its Qt dialogs and their end-to-end tests on a private X server.
-  xvfb x11-utils x11-xkb-utils xdotool xinput jwm fonts-ipafont-gothic
+  xvfb x11-utils x11-xkb-utils x11-xserver-utils xdotool xinput xclip jwm fonts-ipafont-gothic
   libx11-dev libxtst-dev libxext-dev libxi-dev libxfixes-dev qt6-base-dev
 )
 if [ "${1:-}" = windows ]; then

@@ -1,12 +1,16 @@
 // One desktop: every service through which the player touches the user's session.
 #pragma once
 
+#include "platform/clipboard.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
+#include "platform/programs.h"
 #include "platform/screen.h"
 #include "platform/session.h"
+#include "platform/sound.h"
 #include "platform/system.h"
+#include "platform/text_entry.h"
 #include "platform/top_windows.h"
 
 namespace wrenly::platform {
@@ -21,6 +25,10 @@ class Desktop {
   virtual System& system() = 0;
   virtual TopWindows& windows() = 0;
   virtual Screen& screen() = 0;
+  virtual Clipboard& clipboard() = 0;
+  virtual Programs& programs() = 0;
+  virtual TextEntry& textEntry() = 0;
+  virtual Sound& sound() = 0;
 };
 
 }  // namespace wrenly::platform

@@ -1,6 +1,7 @@
 // The player's dialogs: message boxes with Windows flags and answers.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,18 @@ constexpr int kYes = 6;
 constexpr int kNo = 7;
 }  // namespace id
 
+// What the input box gave: the text of OK, Cancel (the default comes back unchanged), or no
+// answer at all because a stop was requested while it waited (as id::kNone).
+enum class TextAnswerKind { Ok, Cancel, Stopped };
+
+struct TextAnswer {
+  TextAnswerKind kind = TextAnswerKind::Stopped;
+  std::string text;  // code page 932: what the user entered, or the default
+};
+
+// The most the input box's line holds, in bytes of code page 932.
+inline constexpr std::size_t kInputBoxBytes = 255;
+
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
@@ -48,6 +61,11 @@ class Dialogs {
   // Tells the person running the player something that asks for no answer and stops nothing:
   // one line of code page 932 text, without its line end.
   virtual void Notify(std::string_view text) = 0;
+  // The input box: a caption, a prompt, one line of at most kInputBoxBytes holding `initial` all
+  // selected, OK (the default button) and Cancel (Escape), in the middle of the screen. Texts in
+  // code page 932. Ends, without an answer, when a stop is requested.
+  virtual TextAnswer AskText(std::string_view caption, std::string_view prompt,
+                             std::string_view initial) = 0;
 };
 
 }  // namespace wrenly::platform

@@ -15,7 +15,7 @@
 
 namespace wrenly::qt {
 
-constexpr int kInterfaceVersion = 3;
+constexpr int kInterfaceVersion = 4;
 constexpr const char* kModuleFileName = "libwrenly_qt.so";
 constexpr const char* kTableSymbol = "wrenly_qt_module";
 
@@ -47,6 +47,13 @@ struct ModuleTable {
   // Ends Qt, for the player's shutdown path (never while a box is open). Safe to call more than
   // once and before Qt has started; a later dialog starts Qt again.
   void (*shutdown)();
+
+  // Shows the modal input box (platform/dialogs.h, Dialogs::AskText): caption, prompt and the
+  // initial text are NUL-terminated code page 932. Returns 1 for OK, with the line written to
+  // `out_cp932` (NUL-terminated, at most kInputBoxBytes bytes, so `out_size` must exceed that),
+  // 2 for Cancel, 0 when no box could be shown (lastError says why) or a stop closed it.
+  int (*inputBox)(const char* caption_cp932, const char* prompt_cp932, const char* initial_cp932,
+                  char* out_cp932, std::size_t out_size);
 };
 
 using ModuleTableFn = const ModuleTable* (*)();

@@ -13,6 +13,7 @@
 #include "platform/date_locale.h"
 #include "platform/date_time.h"
 #include "platform/files.h"
+#include "platform/programs.h"
 
 namespace wrenly::platform {
 
@@ -73,6 +74,8 @@ class System {
   virtual ~System() = default;
   virtual Profiles& profiles() = 0;
   virtual Files& files() = 0;
+  // Programs and documents started for real; a desktop that only simulates a session has its own.
+  virtual Programs& programs() = 0;
   // The whole of a file.
   virtual FileContents ReadFile(std::string_view path) = 0;
   // Creates or replaces a whole file, so that the old contents or the new survive a crash of the

@@ -7,7 +7,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextLayout>
@@ -78,6 +80,12 @@ struct Module {
   const ModuleTable* table = nullptr;
 };
 
+// The input box's answer code and the line of OK.
+struct InputResult {
+  int code;
+  std::string line_utf8;
+};
+
 class QtModuleTest : public ::testing::Test {
  protected:
   static Module& module() {
@@ -127,6 +135,24 @@ class QtModuleTest : public ::testing::Test {
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
     QCoreApplication::sendEvent(&box, &press);
     QCoreApplication::sendEvent(&box, &release);
+  }
+
+  static void WhenDialogIsUp(std::function<void(QDialog&)> act) {
+    QTimer::singleShot(0, [act] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr || !dialog->isVisible()) return WhenDialogIsUp(act);
+      act(*dialog);
+    });
+  }
+
+  // Shows the input box, whose `act` runs inside its event loop once it is up; Qt runs already.
+  static InputResult ShowInput(const std::string& initial_utf8, std::function<void(QDialog&)> act) {
+    WhenDialogIsUp(std::move(act));
+    char line[256] = {};
+    const std::string initial = text::Sjis(initial_utf8);
+    const int code = module()->inputBox(text::Sjis("入力").c_str(), text::Sjis("名前は？").c_str(),
+                                        initial.c_str(), line, sizeof line);
+    return {code, text::Cp932ToUtf8(line)};
   }
 
   std::optional<ScopedEnv> platform_;
@@ -300,6 +326,49 @@ TEST_F(QtModuleTest, ABoxClosesWithoutAnAnswerOnceAStopIsRequested) {
   stop = 0;
   EXPECT_EQ(Show("?", 0, [](QMessageBox& box) { box.defaultButton()->click(); }), 1);
   module()->watchStop(nullptr, nullptr);
+}
+
+QLineEdit& LineOf(QDialog& dialog) { return *dialog.findChild<QLineEdit*>(); }
+
+TEST_F(QtModuleTest, InputBoxGivesItsLineOnOkAndNothingOnCancelOrAStop) {
+  Show("start Qt", 0, [](QMessageBox& box) { box.defaultButton()->click(); });
+  auto ok = ShowInput("既定", [](QDialog& dialog) {
+    QLineEdit& line = LineOf(dialog);
+    EXPECT_EQ(line.selectedText(), QString::fromUtf8("既定"));  // all selected
+    line.insert(QString::fromUtf8("山田"));                     // replaces the selection
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&line, &enter);
+  });
+  EXPECT_EQ(ok.code, 1);
+  EXPECT_EQ(ok.line_utf8, "山田");
+  auto cancelled = ShowInput("x", [](QDialog& dialog) {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&dialog, &escape);
+  });
+  EXPECT_EQ(cancelled.code, 2);
+  static std::atomic<int> stop{0};
+  module()->watchStop(
+      +[](void*) -> int { return stop.load(); }, nullptr);
+  EXPECT_EQ(ShowInput("x", [](QDialog&) { stop = 130; }).code, 0);
+  stop = 0;
+  module()->watchStop(nullptr, nullptr);
+}
+
+// The line takes no more than 255 bytes of Shift-JIS: 127 kanji and one letter fill it.
+TEST_F(QtModuleTest, InputBoxLineHoldsAtMost255BytesOfShiftJis) {
+  Show("start Qt", 0, [](QMessageBox& box) { box.defaultButton()->click(); });
+  std::string kanji;
+  for (int i = 0; i < 127; ++i) kanji += "漢";
+  auto full = ShowInput(kanji, [](QDialog& dialog) {
+    QLineEdit& line = LineOf(dialog);
+    line.end(false);
+    line.insert("a");
+    line.insert("b");
+    line.insert(QString::fromUtf8("字"));
+    dialog.accept();
+  });
+  EXPECT_EQ(full.code, 1);
+  EXPECT_EQ(full.line_utf8, kanji + "a");
 }
 
 TEST_F(QtModuleTest, QtStartsAgainAfterTheShutdown) {

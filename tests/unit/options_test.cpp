@@ -32,6 +32,10 @@ class RecordingDialogs : public platform::Dialogs {
     return platform::id::kOk;
   }
   void Notify(std::string_view) override { ADD_FAILURE() << "reading the options gives no notice"; }
+  platform::TextAnswer AskText(std::string_view, std::string_view, std::string_view) override {
+    ADD_FAILURE() << "reading the options asks for no text";
+    return {};
+  }
   std::vector<Box> boxes;
 };
 

@@ -4,6 +4,9 @@
 //                           asynchronous key state has it now
 // wine_probe box CAPTION    the texts of the top-level window of that exact caption, one line
 //                           per child window: "<class> <text>" in UTF-8; exit code 1 if none
+// wine_probe clipboard      the clipboard's text in UTF-8; exit code 1 if it holds none
+// wine_probe sleep MS FILE  waits MS milliseconds, then creates FILE (a program that runs a
+//                           while and shows when it has ended)
 #include <windows.h>
 
 #include <cstdio>
@@ -50,6 +53,23 @@ int main() {
     EnumChildWindows(box, PrintChild, 0);
     return 0;
   }
-  std::fputs("usage: wine_probe keys VK... | wine_probe box CAPTION\n", stderr);
+  if (command == L"clipboard") {
+    if (!OpenClipboard(nullptr)) return 1;
+    const HANDLE memory = GetClipboardData(CF_UNICODETEXT);
+    if (memory != nullptr) {
+      std::fputs(Utf8(static_cast<const wchar_t*>(GlobalLock(memory))).c_str(), stdout);
+      GlobalUnlock(memory);
+    }
+    CloseClipboard();
+    return memory != nullptr ? 0 : 1;
+  }
+  if (command == L"sleep" && count == 4) {
+    Sleep(static_cast<DWORD>(std::wcstol(args[2], nullptr, 10)));
+    const HANDLE file = CreateFileW(args[3], GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return 1;
+    CloseHandle(file);
+    return 0;
+  }
+  std::fputs("usage: wine_probe keys VK... | box CAPTION | clipboard | sleep MS FILE\n", stderr);
   return 2;
 }

@@ -10,6 +10,9 @@
 //                                                  and the client area's origin on the screen
 //   key down|up|sysdown|sysup <vk> <scan> <extended 0|1>
 //   char <code>                                    a WM_CHAR, UTF-16 code in decimal
+//   imechar <code>                                 a WM_IME_CHAR, UTF-16 code in decimal
+//   paste <text>                                   a WM_PASTE: the clipboard's text in UTF-8
+// The window has a caret at 30,40 of its client area while it has the focus.
 //   button <left|right|middle> down|up <x>,<y>     client coordinates
 //   wheel <delta> <x>,<y>                          screen coordinates, as the message has them
 #include <windows.h>
@@ -53,6 +56,26 @@ void LogReady(HWND window) {
       std::to_string(r.bottom) + " " + std::to_string(client.x) + "," + std::to_string(client.y));
 }
 
+std::string Utf8(const wchar_t* wide) {
+  const int length = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+  std::string utf8(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide, -1, utf8.data(), length, nullptr, nullptr);
+  utf8.resize(utf8.size() - 1);
+  return utf8;
+}
+
+void LogPaste(HWND window) {
+  std::string text;
+  if (OpenClipboard(window)) {
+    if (const HANDLE memory = GetClipboardData(CF_UNICODETEXT)) {
+      text = Utf8(static_cast<const wchar_t*>(GlobalLock(memory)));
+      GlobalUnlock(memory);
+    }
+    CloseClipboard();
+  }
+  Log("paste " + text);
+}
+
 void Paint(HWND window) {
   PAINTSTRUCT paint;
   const HDC dc = BeginPaint(window, &paint);
@@ -79,6 +102,12 @@ LRESULT CALLBACK Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam
     case WM_CHAR:
       Log("char " + std::to_string(wParam));
       return 0;
+    case WM_IME_CHAR:
+      Log("imechar " + std::to_string(wParam));
+      return 0;
+    case WM_PASTE:
+      LogPaste(window);
+      return 0;
     case WM_LBUTTONDOWN:
       Log("button left down " + Point(lParam));
       return 0;
@@ -101,7 +130,13 @@ LRESULT CALLBACK Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam
       Log("wheel " + std::to_string(GET_WHEEL_DELTA_WPARAM(wParam)) + " " + Point(lParam));
       return 0;
     case WM_SETFOCUS:
+      CreateCaret(window, nullptr, 2, 16);
+      SetCaretPos(30, 40);
+      ShowCaret(window);
       LogReady(window);
+      return 0;
+    case WM_KILLFOCUS:
+      DestroyCaret();
       return 0;
     case WM_PAINT:
       Paint(window);

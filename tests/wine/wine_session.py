@@ -5,9 +5,13 @@ answered from outside. Every process started here ends with the session."""
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import threading
 import time
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from xvfb_server import start_xvfb  # noqa: E402
 
 # Generous: CI machines are slow and busy; a wait ends as soon as its condition holds.
 TIMEOUT = 30
@@ -96,15 +100,9 @@ class Session:
             wait_for(lambda: self.run(["xdpyinfo"], check=False, quiet=True) is not None,
                      "the X server")
             return
-        read_end, write_end = os.pipe()
-        # -displayfd: the server picks a free display and writes its number when it is ready.
-        self._spawn(["Xvfb", "-displayfd", str(write_end)] + common, pass_fds=[write_end],
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end, "rb") as pipe:
-            number = pipe.readline().strip()
-        expect(number, "Xvfb did not start")
-        self.env["DISPLAY"] = ":" + number.decode()
+        display = start_xvfb(self._spawn, common)
+        expect(display, "Xvfb did not start")
+        self.env["DISPLAY"] = display
 
     def _start_window_manager(self):
         config = os.path.join(self.folder, "jwmrc")

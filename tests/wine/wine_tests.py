@@ -172,6 +172,36 @@ def a_stop_closes_the_box_that_waits(session):
     expect(session.visible_windows(f"^{CAPTION}$") == [], f"box {question} stayed")
 
 
+# ---- programs, the clipboard and text -----------------------------------------------------------
+
+@group("text")
+def paste_send_and_the_clipboard_reach_the_window_at_the_caret(session):
+    window = receiver(session)
+    session.play('PASTEKEY API-CARET\nPASTE "貼り付け"\nSEND "かa"\nSEND "b" IMECHAR\n'
+                 'CLIPBRD "最後の テキスト"')
+    expect(window.wait_lines("paste", 1) == [["貼り付け"]], window.lines("paste"))
+    got = [words[0] for words in window.wait_lines("char", 1)]
+    expect(got == ["97"], f"WM_CHAR {got}")
+    got = [words[0] for words in window.wait_lines("imechar", 2)]
+    expect(got == [str(ord("か")), "98"], f"WM_IME_CHAR {got}")
+    expect(session.probe("clipboard") == "最後の テキスト", "the clipboard after the player")
+
+
+@group("text")
+def exec_waits_for_a_windows_program_only_when_told(session):
+    marker = os.path.join(session.folder, "marker")
+    probe = windows_path(session.tool("wine_probe.exe"))
+    session.play(f'EXEC """{probe}"" sleep 700 ""{windows_path(marker)}""" TRUE')
+    expect(os.path.exists(marker), "EXEC with TRUE returned before the program had ended")
+    os.remove(marker)
+    # The program shares the player's standard streams: the player's end is waited for, not the
+    # end of its output.
+    player = session.start_player(f'EXEC """{probe}"" sleep 1500 ""{windows_path(marker)}"""')
+    expect(player.wait(timeout=TIMEOUT) == 0, player.returncode)
+    expect(not os.path.exists(marker), "EXEC without TRUE waited for the program")
+    wait_for(lambda: os.path.exists(marker), "the program to run on after the player")
+
+
 # ---- captures --------------------------------------------------------------------------------
 
 @group("capture")

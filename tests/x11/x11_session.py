@@ -4,8 +4,12 @@ windows, and runs of the real player. Every process started here ends with the s
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from xvfb_server import start_xvfb  # noqa: E402
 
 # Generous: CI machines are slow and busy; a wait ends as soon as its condition holds.
 TIMEOUT = 30
@@ -90,6 +94,30 @@ class Receiver:
         self.process.wait()
 
 
+class TextField:
+    """A window of tests/x11/text_field.cpp and the texts it logged."""
+
+    def __init__(self, process, log_path):
+        self.process = process
+        self.log_path = log_path
+        self.window = None
+
+    def lines(self):
+        with open(self.log_path, encoding="utf-8") as log:
+            return [line.rstrip("\n") for line in log if line.endswith("\n")]
+
+    def text(self):
+        texts = [line[5:] for line in self.lines() if line.startswith("text ")]
+        return texts[-1] if texts else ""
+
+    def wait_text(self, text):
+        wait_for(lambda: self.text() == text, f"the field to hold {text!r} (has {self.text()!r})")
+
+    def close(self):
+        self.process.kill()
+        self.process.wait()
+
+
 class Picture:
     """A window of tests/x11/picture.cpp, which shows the picture of `expected_pixel`."""
 
@@ -145,22 +173,16 @@ class Session:
             raise
 
     def _spawn(self, args, **kwargs):
-        process = subprocess.Popen(args, env=self.env, **kwargs)
+        kwargs.setdefault("env", self.env)
+        process = subprocess.Popen(args, **kwargs)
         self.processes.append(process)
         return process
 
     def _start_server(self, screen, extra_args):
-        read_end, write_end = os.pipe()
-        # -displayfd: the server picks a free display and writes its number when it is ready.
-        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen,
-                     "-nolisten", "tcp", "-noreset"] + extra_args, pass_fds=[write_end],
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        number = b""
-        with os.fdopen(read_end, "rb") as pipe:
-            number = pipe.readline().strip()
-        expect(number, "Xvfb did not start")
-        self.env["DISPLAY"] = ":" + number.decode()
+        display = start_xvfb(self._spawn, ["-screen", "0", screen, "-nolisten", "tcp",
+                                           "-noreset"] + extra_args)
+        expect(display, "Xvfb did not start")
+        self.env["DISPLAY"] = display
 
     def stop_server(self):
         """Ends the X server: every client's connection breaks."""
@@ -178,7 +200,8 @@ class Session:
     def _program_folder_without_qt(self):
         folder = os.path.join(self.folder, "noqt")
         os.mkdir(folder)
-        for name in ("wrenly", "wrenly-input-guard", "Wrenly.INI", "Scribbet.INI"):
+        for name in ("wrenly", "wrenly-input-guard", "wrenly-clipboard", "Wrenly.INI",
+                     "Scribbet.INI"):
             shutil.copy2(os.path.join(self.bin_dir, name), folder)
         return folder
 
@@ -239,15 +262,16 @@ class Session:
             f.write(macro_bytes(text))
         return path
 
-    def start_player(self, macro, qt=False):
+    def start_player(self, macro, qt=False, env=None):
         """Starts `wrenly` on a macro text; without `qt` from the folder without the Qt module."""
         folder = self.bin_dir if qt else self.noqt_folder
         return self._spawn([os.path.join(folder, "wrenly"), "-FILE=" + self.write_macro(macro)],
-                           stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                           stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                           **({"env": env} if env else {}))
 
-    def play(self, macro, qt=False, expected_exit=0):
+    def play(self, macro, qt=False, expected_exit=0, env=None):
         """Runs `wrenly` on a macro to its end; returns its standard error."""
-        process = self.start_player(macro, qt)
+        process = self.start_player(macro, qt, env)
         try:
             _, err = process.communicate(timeout=TIMEOUT * 2)
         except subprocess.TimeoutExpired:
@@ -280,6 +304,46 @@ class Session:
         has_wm = "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"])
         self.xdotool("windowactivate" if has_wm else "windowfocus", "--sync", window)
         self.xdotool("key", key)
+
+    def clipboard(self, selection="clipboard"):
+        """The text of a selection as xclip reads it; None when xclip gets none."""
+        result = subprocess.run(["xclip", "-o", "-selection", selection], env=self.env,
+                                capture_output=True, timeout=TIMEOUT)
+        return result.stdout.decode("utf-8") if result.returncode == 0 else None
+
+    def set_clipboard(self, text):
+        """Puts a text on CLIPBOARD with xclip, which stays to serve it until another client
+        takes the selection."""
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"], env=self.env,
+                       input=text.encode("utf-8"), check=True, timeout=TIMEOUT,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def clipboard_owners(self):
+        """The clipboard's owner processes that players of this session started."""
+        path = os.path.join(self.noqt_folder, "wrenly-clipboard")
+        owners = []
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                if os.readlink(f"/proc/{pid}/exe") == path:
+                    owners.append(int(pid))
+            except OSError:
+                pass
+        return owners
+
+    def text_field(self, title="field"):
+        """A Qt window holding one line of text, active and with the keyboard."""
+        log = tempfile.mktemp(prefix="field-", suffix=".log", dir=self.folder)
+        open(log, "w").close()
+        process = self._spawn([self.tool("x11_text_field"), log, title],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        field = TextField(process, log)
+        self.receivers.append(field)
+        window = self.xdotool("search", "--sync", "--onlyvisible", "--name", f"^{title}$")
+        field.window = int(window.split()[0])
+        if self.wm:
+            self.xdotool("windowactivate", "--sync", field.window)
+        wait_for(lambda: "ready" in field.lines(), "the field to take the keyboard")
+        return field
 
     def device_enabled(self, name):
         output = self.run(["xinput", "list-props", name])

@@ -463,6 +463,220 @@ def a_killed_player_leaves_no_device_off(session):
              "the input guard to switch the devices on")
 
 
+# ---- programs --------------------------------------------------------------------------------
+
+def zombie_children(pid):
+    """The children of a process that have ended and wait to be reaped."""
+    zombies = []
+    for child in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{child}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        if int(fields[1]) == pid and fields[0] == "Z":
+            zombies.append(int(child))
+    return zombies
+
+
+@group("programs", wm=False)
+def exec_waits_for_a_real_program_only_when_told(session):
+    marker = os.path.join(session.folder, "marker")
+    session.play(f'EXEC "sh -c ""sleep 0.5 && touch {marker}""" TRUE')
+    expect(os.path.exists(marker), "EXEC with TRUE returned before the program had ended")
+    os.remove(marker)
+    # The program shares the player's standard streams: the player's end is waited for, not the
+    # end of its output.
+    player = session.start_player(f'EXEC "sh -c ""sleep 1 && touch {marker}"""')
+    expect(player.wait(timeout=TIMEOUT) == 0, player.returncode)
+    expect(not os.path.exists(marker), "EXEC without TRUE waited for the program")
+    wait_for(lambda: os.path.exists(marker), "the program to run on after the player")
+
+
+@group("programs", wm=False)
+def programs_leave_no_zombie_waited_for_or_not(session):
+    player = start_loop(session, 'EXEC "sleep 0.2"\n:loop\nDELAY 20\nGOTO :loop',
+                        setup='EXEC true TRUE\nEXEC "sh -c ""exit 3"""')
+    time.sleep(0.6)
+    zombies = zombie_children(player.pid)
+    player.send_signal(signal.SIGTERM)
+    player.wait(timeout=TIMEOUT)
+    expect(zombies == [], f"ended programs left as zombies: {zombies}")
+
+
+@group("programs", wm=False)
+def programs_that_cannot_start_and_long_command_lines(session):
+    # Without the Qt module the error is told on standard error and Enter's answer (Yes, go on)
+    # taken, so the line after it runs.
+    err = session.play('EXEC "no-such-program-of-wrenly --flag"\nCLIPBRD after')
+    expect("実行できません：no-such-program-of-wrenly --flag" in err, err)
+    expect(session.clipboard() == "after", session.clipboard())
+    words = " ".join(["word"] * 20000)  # 100 KB
+    start = time.monotonic()
+    err = session.play(f'EXEC "sh -c ""exit 0"" {words}" TRUE\nEXEC "{words}"')
+    expect("実行できません：word word" in err, "the long line that names no program")
+    expect(time.monotonic() - start < 20, "the long command lines took too long")
+
+
+@group("programs", wm=False)
+def shell_opens_documents_with_the_desktops_opener(session):
+    # The desktop's opener, xdg-open, depends on the desktop environment: a stand-in on PATH
+    # records what it was asked to open and ends after a moment.
+    tools = os.path.join(session.folder, "opener")
+    os.mkdir(tools)
+    opened = os.path.join(session.folder, "opened")
+    with open(os.path.join(tools, "xdg-open"), "w") as f:
+        f.write(f'#!/bin/sh\nsleep 0.5\nprintf %s "$1" > {opened}\n')
+    os.chmod(os.path.join(tools, "xdg-open"), 0o755)
+    document = os.path.join(session.folder, "報告 書.txt")
+    open(document, "w").close()
+    env = dict(session.env, PATH=tools + ":" + session.env["PATH"])
+    session.play(f'SHELL "{document}" TRUE', env=env)
+    expect(os.path.exists(opened), "SHELL with TRUE returned before the opener ended")
+    with open(opened, encoding="utf-8") as f:
+        expect(f.read() == document, "the opener was not given the document")
+    err = session.play(f'SHELL "{document}.missing"', env=env)
+    expect("関連づけしたアプリで開けません : " + document + ".missing" in err, err)
+
+
+# ---- windows --------------------------------------------------------------------------------
+
+@group("windows", wm=True)
+def gettitle_and_activate_window_between_two_windows(session):
+    first = session.receiver(title="最初の窓", geometry=(50, 80, 300, 200))
+    second = session.receiver(title="second", geometry=(400, 80, 300, 200))
+    session.play("ACTIVATE-WINDOW 最初の窓\nGETTITLE %0 TRUE\nCLIPBRD %0\nKEY ab")
+    expect(first.key_presses(2) == ["a", "b"], first.events("key"))
+    expect(session.clipboard() == "最初の窓", session.clipboard())
+    # An iconified window comes back, in front and with the keyboard.
+    session.xdotool("windowminimize", "--sync", second.window)
+    session.play("ACTIVATE-WINDOW second\nKEY c")
+    expect(second.key_presses(1) == ["c"], second.events("key"))
+    expect(focused_window(session) == str(second.window), focused_window(session))
+
+
+@group("windows", wm=True)
+def activate_window_without_such_a_window_asks_and_long_titles_are_cut(session):
+    err = session.play("ACTIVATE-WINDOW nobody", expected_exit=1)
+    expect("Activate-Window で [ nobody ] が見つかりません。" in err, err)
+    session.receiver(title="x" * 10000)
+    session.play("GETTITLE %0\nCLIPBRD %0")
+    expect(session.clipboard() == "x" * 255, len(session.clipboard() or ""))
+
+
+# ---- the clipboard --------------------------------------------------------------------------
+
+@group("clipboard", wm=False)
+def an_empty_clipboard_and_a_silent_owner_read_as_empty(session):
+    session.play('GETCLIPBRD %0\nCLIPBRD (& "[" %0 "]")')
+    expect(session.clipboard() == "[]", session.clipboard())
+    owner = session._spawn([session.tool("x11_silent_owner")], stdout=subprocess.PIPE)
+    expect(owner.stdout.readline() == b"owned\n", "the silent owner did not take the clipboard")
+    start = time.monotonic()
+    session.play('GETCLIPBRD %0\nCLIPBRD (& "<" %0 ">")')
+    expect(time.monotonic() - start < 10, "the read waited for the silent owner")
+    expect(session.clipboard() == "<>", session.clipboard())
+
+
+@group("clipboard", wm=False)
+def text_set_by_the_player_stays_after_it_and_reads_back(session):
+    text = "日本語のテキスト ソ表\r\n二行目"
+    session.play('CLIPBRD (& "日本語のテキスト ソ表" (chr 13) (chr 10) "二行目")')
+    expect(session.clipboard() == text, session.clipboard())
+    expect(session.clipboard("primary") == text, session.clipboard("primary"))
+    session.set_clipboard("外からの文字列")
+    wait_for(lambda: session.clipboard_owners() == [], "the owner to leave when another takes")
+    session.play('GETCLIPBRD %0\nCLIPBRD (& %0 "!")')
+    expect(session.clipboard() == "外からの文字列!", session.clipboard())
+
+
+@group("clipboard", wm=False)
+def a_megabyte_goes_both_ways(session):
+    line = "一メガバイトの日本語テキスト、ソ表能。"
+    text = (line * (1_000_000 // len(line.encode("utf-8")) + 1))
+    session.set_clipboard(text)
+    session.play("GETCLIPBRD %0\nCLIPBRD %0")
+    expect(session.clipboard() == text, "the megabyte did not come back whole")
+
+
+# ---- text into a real toolkit's field -------------------------------------------------------
+
+KEYMAP = lambda session: session.run(["xmodmap", "-pke"])
+
+
+@group("text_entry", wm=True)
+def paste_and_send_type_japanese_into_a_qt_field(session):
+    keymap = KEYMAP(session)
+    field = session.text_field()
+    session.play('PASTE "日本語をペースト"')
+    field.wait_text("日本語をペースト")
+    session.play('SEND "、かな漢字ｶﾅ abc~"')
+    field.wait_text("日本語をペースト、かな漢字ｶﾅ abc~")
+    expect(KEYMAP(session) == keymap, "SEND left the keymap changed")
+    expect(session.keys_down("Shift_L", "Control_L", "Insert") == set(), "a key stayed down")
+
+
+@group("text_entry", wm=True)
+def pastekey_api_caret_and_api_mouse_paste_into_their_window(session):
+    field = session.text_field()
+    session.play('PASTEKEY API-CARET\nPASTE "カレット"')
+    field.wait_text("カレット")
+    other = session.receiver(geometry=(600, 400, 300, 200))
+    x, y = (int(v) for v in session.xdotool("getwindowgeometry", field.window).split(
+        "Position: ")[1].split()[0].split(","))
+    session.play(f'PASTEKEY api-mouse\nMOVETO {x + 20},{y + 15}\nPASTE "マウス"')
+    field.wait_text("カレットマウス")
+    expect(other.events("key") == [], other.events("key"))
+
+
+# ---- asking the user and reading the screen ---------------------------------------------------
+
+@group("asking", wm=True)
+def inputbox_is_answered_from_outside(session):
+    # Escape answers the box here, so another key is the break key.
+    macro = ('SETBREAKKEY [F12]\nDIM %a\nSET %a (inputbox "Input box" "名前は？" abc)\n'
+             'CLIPBRD (& "[" %a "]")')
+    for keys, typed, expected in [("Return", "xyz", "[xyz]"), ("Escape", "xyz", "[abc]"),
+                                  ("Return", "", "[abc]")]:
+        player = session.start_player(macro, qt=True)
+        box = session.xdotool("search", "--sync", "--onlyvisible", "--name", "^Input box$").split()[0]
+        session.xdotool("windowactivate", "--sync", box)
+        wait_for(lambda: focused_window(session) == box, "the input box to take the focus")
+        session.xdotool("key", "--delay", 30, *(list(typed) + [keys]))
+        expect(player.wait(timeout=TIMEOUT) == 0, player.returncode)
+        expect(session.clipboard() == expected, f"{keys}: {session.clipboard()}")
+
+
+@group("asking", wm=True)
+def readkey_gives_the_key_pressed(session):
+    player = start_loop(session, "SET %0 (readkey 10)\nCLIPBRD %0")
+    expect(tap_until_it_ends(session, player, "x") == 0, player.returncode)
+    expect(session.clipboard() == "X", session.clipboard())
+    start = time.monotonic()
+    session.play('CLIPBRD (& "<" (readkey 1) ">")')
+    expect(time.monotonic() - start >= 1, "readkey 1 came back before its second")
+    expect(session.clipboard() == "<>", session.clipboard())
+
+
+@group("screen", wm=False)
+def getpixel_reads_known_colours_in_both_modes(session):
+    session.run(["xsetroot", "-solid", "#123456"])
+    session.receiver(geometry=(100, 100, 400, 300))
+    session.play('CLIPBRD (& (getpixel 10,700) " " (getpixel 200,200 true) " " (getpixel 200,200)'
+                 ' " " (getpixel -1,5) " " (getscreenwidth) "x" (getscreenheight))')
+    expect(session.clipboard() == "563412 FFFFFF FFFFFF FFFFFFFF 1024x768", session.clipboard())
+
+
+@group("screen", wm=False)
+def beep_lasts_its_time_and_leaves_the_bell_as_it_was(session):
+    bell = lambda: [l for l in session.run(["xset", "q"]).splitlines() if "bell" in l]
+    before = bell()
+    start = time.monotonic()
+    session.play("BEEP 440 300")
+    expect(time.monotonic() - start >= 0.3, "BEEP returned before its tone had ended")
+    expect(bell() == before, f"{before} became {bell()}")
+
+
 # ---- the backend against real windows -------------------------------------------------------
 
 def backend(session, wm, layout):

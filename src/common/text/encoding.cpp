@@ -63,8 +63,35 @@ const std::vector<CodePair>& ReverseIndex() {
   return index;
 }
 
+// Long texts (a clipboard's megabyte) convert through dense tables, made when the first such
+// text comes: their pages cost less than the searches they spare. Short texts, which every run
+// converts, search the pairs and touch no more memory.
+constexpr std::size_t kDenseFrom = 64 * 1024;
+constexpr std::uint16_t kFirstLeadCode = 0x8100;
+
+const std::vector<char16_t>& DenseToUnicode() {
+  static const std::vector<char16_t> table = [] {
+    std::vector<char16_t> codes(0x10000 - kFirstLeadCode, static_cast<char16_t>(kReplacement));
+    for (const CodePair& pair : kDoubleByteTable) {
+      codes[pair.code - kFirstLeadCode] = static_cast<char16_t>(pair.unicode);
+    }
+    return codes;
+  }();
+  return table;
+}
+
+const std::vector<std::uint16_t>& DenseFromUnicode() {
+  static const std::vector<std::uint16_t> table = [] {
+    std::vector<std::uint16_t> codes(0x10000, 0);
+    for (const CodePair& pair : ReverseIndex()) codes[pair.unicode] = pair.code;
+    return codes;
+  }();
+  return table;
+}
+
 // False, appending nothing, when code page 932 has no code for the character.
-bool TryAppendCp932(std::string& out, char32_t cp) {
+bool TryAppendCp932(std::string& out, char32_t cp,
+                    const std::vector<std::uint16_t>* dense = nullptr) {
   if (cp < 0x80) {
     out.push_back(static_cast<char>(cp));
     return true;
@@ -73,17 +100,23 @@ bool TryAppendCp932(std::string& out, char32_t cp) {
     out.push_back(static_cast<char>(0xA1 + (cp - kHalfWidthKatakanaFirst)));
     return true;
   }
-  const auto& index = ReverseIndex();
-  const auto it = std::lower_bound(index.begin(), index.end(), cp,
-                                   [](const CodePair& p, char32_t c) { return p.unicode < c; });
-  if (cp > 0xFFFF || it == index.end() || it->unicode != cp) return false;
-  out.push_back(static_cast<char>(it->code >> 8));
-  out.push_back(static_cast<char>(it->code & 0xFF));
+  std::uint16_t code = 0;
+  if (dense != nullptr) {
+    if (cp <= 0xFFFF) code = (*dense)[cp];
+  } else {
+    const auto& index = ReverseIndex();
+    const auto it = std::lower_bound(index.begin(), index.end(), cp,
+                                     [](const CodePair& p, char32_t c) { return p.unicode < c; });
+    if (cp <= 0xFFFF && it != index.end() && it->unicode == cp) code = it->code;
+  }
+  if (code == 0) return false;
+  out.push_back(static_cast<char>(code >> 8));
+  out.push_back(static_cast<char>(code & 0xFF));
   return true;
 }
 
-void AppendCp932(std::string& out, char32_t cp) {
-  if (!TryAppendCp932(out, cp)) out.push_back('?');
+void AppendCp932(std::string& out, char32_t cp, const std::vector<std::uint16_t>* dense = nullptr) {
+  if (!TryAppendCp932(out, cp, dense)) out.push_back('?');
 }
 
 // Calls `emit` with the code point of each character and its bytes. A lead byte with any
@@ -91,6 +124,7 @@ void AppendCp932(std::string& out, char32_t cp) {
 // point, a lone lead byte and the bytes that are no character at all become U+FFFD.
 template <typename Emit>
 void DecodeCp932(std::string_view sjis, Emit emit) {
+  const std::vector<char16_t>* dense = sjis.size() >= kDenseFrom ? &DenseToUnicode() : nullptr;
   for (std::size_t pos = 0; pos < sjis.size(); ++pos) {
     const auto b = static_cast<unsigned char>(sjis[pos]);
     if (b < 0x80) {
@@ -99,8 +133,8 @@ void DecodeCp932(std::string_view sjis, Emit emit) {
       emit(kHalfWidthKatakanaFirst + (b - 0xA1), sjis.substr(pos, 1));
     } else if (IsCp932LeadByte(b) && pos + 1 < sjis.size() && sjis[pos + 1] != '\0') {
       ++pos;
-      emit(DoubleByteToUnicode(
-               static_cast<std::uint16_t>(b << 8 | static_cast<unsigned char>(sjis[pos]))),
+      const auto code = static_cast<std::uint16_t>(b << 8 | static_cast<unsigned char>(sjis[pos]));
+      emit(dense != nullptr ? (*dense)[code - kFirstLeadCode] : DoubleByteToUnicode(code),
            sjis.substr(pos - 1, 2));
     } else {
       emit(kReplacement, sjis.substr(pos, 1));
@@ -180,13 +214,15 @@ std::u16string Cp932ToUtf16(std::string_view sjis) {
 std::string Utf8ToCp932(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
+  const std::vector<std::uint16_t>* dense =
+      utf8.size() >= kDenseFrom ? &DenseFromUnicode() : nullptr;
   for (std::size_t pos = 0; pos < utf8.size();) {
     const Utf8Char c = DecodeUtf8(utf8, pos);
     if (c.length == 0) {
       out.push_back('?');
       ++pos;
     } else {
-      AppendCp932(out, c.cp);
+      AppendCp932(out, c.cp, dense);
       pos += c.length;
     }
   }

@@ -59,6 +59,17 @@ std::size_t jCharLength(std::string_view s, std::size_t pos) {
   return jIsLeadByte(s, pos) ? 2 : 1;
 }
 
+std::string_view jHeadBytes(std::string_view s, std::size_t maxBytes) {
+  s = Visible(s);
+  std::size_t end = 0;
+  while (end < s.size()) {
+    const std::size_t next = end + jCharLength(s, end);
+    if (next > maxBytes || next > s.size()) break;
+    end = next;
+  }
+  return s.substr(0, end);
+}
+
 // Characters are compared as bytes. Where the boundaries of text and prefix disagree (a prefix
 // ending in a lone lead byte against a double-byte character) only the first bytes are compared,
 // so byte equality of the prefix is exactly the character-by-character answer.

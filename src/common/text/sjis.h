@@ -32,6 +32,9 @@ struct CharSpan {
 // Up to n characters from the start (all when n is 0).
 CharSpan jCharsToBytes(std::string_view s, int n);
 
+// The longest head of the text that fits in `maxBytes` without cutting a double-byte character.
+std::string_view jHeadBytes(std::string_view s, std::size_t maxBytes);
+
 // Text-level routines.
 std::string jCopy(std::string_view s, int start, int count);
 int jLength(std::string_view s);

@@ -287,6 +287,60 @@ std::string Window(const Words& words, HeadlessConfig& config, platform::System*
   return {};
 }
 
+// The text from words[first] to words[last], blanks between them kept as written.
+std::string_view WordsFrom(const Words& words, std::size_t first, std::size_t last) {
+  const std::string_view end = words[last];
+  return {words[first].data(),
+          static_cast<std::size_t>(end.data() + end.size() - words[first].data())};
+}
+
+// The rest of the line is the text, in UTF-8 as the script is.
+std::string Clipboard(const Words& words, HeadlessConfig& config, platform::System*) {
+  config.clipboard = text::Utf8ToCp932(WordsFrom(words, 1, words.size() - 1));
+  return {};
+}
+
+// "program <name> refused" or "program <name> runs <ms>"; the name may hold blanks.
+std::string Program(const Words& words, HeadlessConfig& config, platform::System*) {
+  const std::size_t n = words.size();
+  ScriptedProgram program;
+  if (text::EqualsIgnoringCase(words[n - 1], "refused")) {
+    program.refused = true;
+    program.name = text::Utf8ToCp932(WordsFrom(words, 1, n - 2));
+  } else if (n >= 4 && text::EqualsIgnoringCase(words[n - 2], "runs")) {
+    const auto ms = Integer(words[n - 1], 0, UINT32_MAX);
+    if (!ms) return NotANumber(words[n - 1], 0, UINT32_MAX);
+    program.runsMs = static_cast<std::uint32_t>(*ms);
+    program.name = text::Utf8ToCp932(WordsFrom(words, 1, n - 3));
+  } else {
+    return "write: program <name> refused|runs <ms>";
+  }
+  config.programs.push_back(std::move(program));
+  return {};
+}
+
+std::string Ime(const Words& words, HeadlessConfig& config, platform::System*) {
+  const bool open = text::EqualsIgnoringCase(words[1], "open");
+  if (!open && !text::EqualsIgnoringCase(words[1], "closed")) {
+    return "\"" + std::string(words[1]) + "\" is neither open nor closed";
+  }
+  config.imeOpen = open;
+  return {};
+}
+
+// "input ok [<text>]" or "input cancel": the next input box's answer.
+std::string Input(const Words& words, HeadlessConfig& config, platform::System*) {
+  if (text::EqualsIgnoringCase(words[1], "cancel") && words.size() == 2) {
+    config.inputs.push_back({false, {}});
+    return {};
+  }
+  if (!text::EqualsIgnoringCase(words[1], "ok")) return "write: input ok [<text>] or input cancel";
+  const std::string text =
+      words.size() > 2 ? text::Utf8ToCp932(WordsFrom(words, 2, words.size() - 1)) : std::string();
+  config.inputs.push_back({true, text});
+  return {};
+}
+
 struct Directive {
   std::string_view name;
   std::size_t minArgs;
@@ -306,6 +360,10 @@ constexpr Directive kDirectives[] = {
     {"answer", 1, SIZE_MAX, "answer <ok|cancel|abort|retry|ignore|yes|no> ...", Answer},
     {"signal", 4, 4, "signal <number> at turn|ms|box <n>", Signal},
     {"window", 5, SIZE_MAX, "window <title> <x> <y> <width> <height>", Window},
+    {"clipboard", 1, SIZE_MAX, "clipboard <text>", Clipboard},
+    {"program", 2, SIZE_MAX, "program <name> refused|runs <ms>", Program},
+    {"ime", 1, 1, "ime open|closed", Ime},
+    {"input", 1, SIZE_MAX, "input ok [<text>] | input cancel", Input},
     {"fill", 5, 5, "fill <colour> <x> <y> <width> <height>", Fill},
     {"bitmap", 3, SIZE_MAX, "bitmap <file> <x> <y>", Bitmap},
 };

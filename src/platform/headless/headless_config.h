@@ -11,6 +11,7 @@
 #include "platform/geometry.h"
 #include "platform/headless/headless_dialogs.h"
 #include "platform/headless/headless_input.h"
+#include "platform/headless/headless_programs.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/headless/headless_session.h"
 #include "platform/headless/headless_windows.h"
@@ -33,6 +34,10 @@ struct HeadlessConfig {
   std::vector<ScheduledKey> keys;
   std::optional<ScheduledStop> stop;    // a stop request at a turn, virtual time or box
   std::vector<HeadlessWindow> windows;  // front first
+  std::vector<ScriptedInput> inputs;    // answers for the input boxes, used in order
+  std::string clipboard;                // the clipboard's text at the start, code page 932
+  std::vector<ScriptedProgram> programs;
+  bool imeOpen = false;
 };
 
 }  // namespace wrenly::headless

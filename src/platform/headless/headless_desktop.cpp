@@ -29,11 +29,15 @@ HeadlessDesktop::HeadlessDesktop(HeadlessConfig config, platform::System& system
       clock_(*trace_, keys_, config.clockStart ? *config.clockStart : system.LocalNow(),
              config.randomSeed),
       session_(keys_, clock_, system.stopRequest(), config.stop),
-      dialogs_(*trace_, session_, std::move(config.answers),
+      dialogs_(*trace_, session_, std::move(config.answers), std::move(config.inputs),
                config.terminalDialogs == TerminalDialogs::WhenAttended && system.TerminalAttended(),
                dialog_rules::NoticesOnStandardError()),
       windows_(*trace_, std::move(config.windows)),
-      screen_(*trace_, config.screen, std::move(config.paints)) {
+      screen_(*trace_, config.screen, std::move(config.paints)),
+      clipboard_(*trace_, std::move(config.clipboard)),
+      programs_(*trace_, clock_, std::move(config.programs)),
+      textEntry_(*trace_, windows_, config.imeOpen),
+      sound_(*trace_) {
   keys_.ApplyTime(0);
 }
 

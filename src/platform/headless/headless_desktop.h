@@ -9,8 +9,10 @@
 #include "platform/headless/headless_config.h"
 #include "platform/headless/headless_dialogs.h"
 #include "platform/headless/headless_input.h"
+#include "platform/headless/headless_programs.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/headless/headless_session.h"
+#include "platform/headless/headless_text_entry.h"
 #include "platform/headless/headless_windows.h"
 #include "platform/headless/key_schedule.h"
 #include "platform/headless/trace.h"
@@ -33,6 +35,10 @@ class HeadlessDesktop : public platform::Desktop {
   platform::System& system() override { return system_; }
   platform::TopWindows& windows() override { return windows_; }
   platform::Screen& screen() override { return screen_; }
+  platform::Clipboard& clipboard() override { return clipboard_; }
+  platform::Programs& programs() override { return programs_; }
+  platform::TextEntry& textEntry() override { return textEntry_; }
+  platform::Sound& sound() override { return sound_; }
 
  private:
   HeadlessDesktop(HeadlessConfig config, platform::System& system, std::unique_ptr<Trace> trace,
@@ -47,6 +53,10 @@ class HeadlessDesktop : public platform::Desktop {
   HeadlessDialogs dialogs_;
   HeadlessWindows windows_;
   HeadlessScreen screen_;
+  HeadlessClipboard clipboard_;
+  HeadlessPrograms programs_;
+  HeadlessTextEntry textEntry_;
+  HeadlessSound sound_;
 };
 
 }  // namespace wrenly::headless

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/dialog_rules/answers.h"
+#include "platform/dialog_rules/input_box.h"
 #include "platform/dialog_rules/notices.h"
 #include "platform/headless/standard_streams.h"
 #include "platform/headless/terminal_dialog.h"
@@ -26,10 +27,12 @@ std::string Hex(unsigned value) {
 }  // namespace
 
 HeadlessDialogs::HeadlessDialogs(Trace& trace, HeadlessSession& session, std::vector<int> answers,
-                                 bool terminal, dialog_rules::Notices notices)
+                                 std::vector<ScriptedInput> inputs, bool terminal,
+                                 dialog_rules::Notices notices)
     : trace_(trace),
       session_(session),
       answers_(std::move(answers)),
+      inputs_(std::move(inputs)),
       terminal_(terminal),
       notices_(std::move(notices)) {}
 
@@ -70,6 +73,39 @@ int HeadlessDialogs::Answer(std::string_view text, std::string_view caption, uns
   }
   if (terminal_) return AskOnTerminal(StandardInput(), StandardError(), text, caption, flags);
   return DefaultAnswer(flags);
+}
+
+platform::TextAnswer HeadlessDialogs::AskText(std::string_view caption, std::string_view prompt,
+                                              std::string_view initial) {
+  session_.BoxWaits();
+  const std::string line = dialog_rules::InputBoxLine(initial);
+  platform::TextAnswer answer;
+  if (session_.StopRequested() == 0) answer = TextAnswerFor(caption, prompt, line);
+  if (session_.StopRequested() != 0) answer = {platform::TextAnswerKind::Stopped, {}};
+  std::string shown = "stopped";
+  if (answer.kind == platform::TextAnswerKind::Ok) shown = "ok " + trace_.Quote(answer.text);
+  if (answer.kind == platform::TextAnswerKind::Cancel) shown = "cancel";
+  trace_.Write("input " + trace_.Quote(caption) + " " + trace_.Quote(prompt) + " " +
+               trace_.Quote(line) + " -> " + shown);
+  return answer;
+}
+
+// Cancel gives the text back as it was given; OK the text entered, cut to the box's line.
+platform::TextAnswer HeadlessDialogs::TextAnswerFor(std::string_view caption,
+                                                    std::string_view prompt,
+                                                    const std::string& initial) {
+  if (nextInput_ < inputs_.size()) {
+    const ScriptedInput& scripted = inputs_[nextInput_++];
+    if (!scripted.ok) return {platform::TextAnswerKind::Cancel, initial};
+    return {platform::TextAnswerKind::Ok, dialog_rules::InputBoxLine(scripted.text)};
+  }
+  if (terminal_) {
+    std::optional<std::string> typed =
+        AskTextOnTerminal(StandardInput(), StandardError(), caption, prompt, initial);
+    if (!typed) return {platform::TextAnswerKind::Cancel, initial};
+    return {platform::TextAnswerKind::Ok, dialog_rules::InputBoxLine(*typed)};
+  }
+  return {platform::TextAnswerKind::Ok, initial};
 }
 
 }  // namespace wrenly::headless

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/text/encoding.h"
 #include "common/text/letter_case.h"
 #include "platform/dialog_rules/answers.h"
 #include "platform/dialog_rules/box_lines.h"
@@ -59,6 +60,19 @@ int AskOnTerminal(std::istream& in, std::ostream& out, std::string_view text,
     if (word.empty()) return DefaultAnswer(flags);
     if (const int answer = ButtonNamed(word, flags)) return answer;
   }
+}
+
+std::optional<std::string> AskTextOnTerminal(std::istream& in, std::ostream& out,
+                                             std::string_view caption, std::string_view prompt,
+                                             std::string_view initial) {
+  out << "\n[" << dialog_rules::TerminalLines(caption) << "]\n"
+      << dialog_rules::TerminalLines(prompt) << "\n(Enter: " << dialog_rules::TerminalLines(initial)
+      << ")> " << std::flush;
+  std::string line;
+  if (!std::getline(in, line)) return std::nullopt;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  if (line.empty()) return std::string(initial);
+  return text::Utf8ToCp932(line);
 }
 
 }  // namespace wrenly::headless

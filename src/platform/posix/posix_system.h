@@ -4,6 +4,7 @@
 
 #include "platform/posix/files_posix.h"
 #include "platform/posix/ini_profile.h"
+#include "platform/posix/programs_posix.h"
 #include "platform/system.h"
 
 namespace wrenly::platform::posix {
@@ -13,6 +14,7 @@ namespace wrenly::platform::posix {
 class PosixSystem : public System {
  public:
   Profiles& profiles() override { return profiles_; }
+  Programs& programs() override { return programs_; }
   Files& files() override { return files_; }
   FileContents ReadFile(std::string_view path) override;
   WriteOutcome WriteFile(std::string_view path, std::string_view bytes) override;
@@ -34,6 +36,7 @@ class PosixSystem : public System {
 
  private:
   IniProfiles profiles_;
+  PosixPrograms programs_;
   PosixFiles files_;
 };
 

@@ -2,10 +2,17 @@
 // the loader.
 #include "platform/qt_module.h"
 
+#include <algorithm>
+#include <cstring>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "common/text/encoding.h"
 #include "platform/dialog_rules/box_lines.h"
+#include "platform/dialog_rules/input_box.h"
 #include "platform/qt/box_title.h"
+#include "platform/qt/input_box.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/stop_watch.h"
@@ -25,6 +32,26 @@ int MessageBoxEntry(const char* text_cp932, const char* caption_cp932, unsigned 
   return answer;
 }
 
+std::string_view OrEmpty(const char* text) { return text != nullptr ? text : ""; }
+
+// A stop closes the box without an answer (0); Escape and closing it are Cancel (2).
+int InputBoxEntry(const char* caption_cp932, const char* prompt_cp932, const char* initial_cp932,
+                  char* out_cp932, std::size_t out_size) {
+  last_error.clear();
+  if (out_size == 0 || !StartQt(last_error)) return 0;
+  bool stopped = false;
+  const std::optional<std::string> line =
+      RunInputBox(BoxTitle(OrEmpty(caption_cp932)), dialog_rules::BoxLines(OrEmpty(prompt_cp932)),
+                  text::Cp932ToUtf8(dialog_rules::InputBoxLine(OrEmpty(initial_cp932))), stopped);
+  if (stopped) return 0;
+  if (!line) return 2;
+  const std::string cp932 = dialog_rules::InputBoxLine(text::Utf8ToCp932(*line));
+  const std::size_t length = std::min(cp932.size(), out_size - 1);
+  std::memcpy(out_cp932, cp932.data(), length);
+  out_cp932[length] = '\0';
+  return 1;
+}
+
 const char* LastErrorEntry() { return last_error.c_str(); }
 
 constexpr ModuleTable kTable = {
@@ -35,6 +62,7 @@ constexpr ModuleTable kTable = {
     .processEvents = ProcessQtEvents,
     .lastError = LastErrorEntry,
     .shutdown = StopQt,
+    .inputBox = InputBoxEntry,
 };
 
 }  // namespace

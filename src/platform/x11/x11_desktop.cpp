@@ -32,9 +32,14 @@ X11Desktop::X11Desktop(std::unique_ptr<X11Display> display, platform::System& sy
       clock_(*display_, system_),
       qt_(system_.ProgramFolder()),
       session_(*display_, events_, qt_, system_.stopRequest()),
+      ownWindow_(*display_, system_.stopRequest()),
       dialogs_(*display_, qt_, session_, dialog_rules::NoticesOnStandardError()),
-      windows_(*display_, clock_),
-      screen_(*display_) {}
+      windows_(*display_, clock_, ownWindow_),
+      screen_(*display_),
+      clipboard_(*display_, ownWindow_, session_, system_.ProgramFolder(),
+                 dialog_rules::NoticesOnStandardError()),
+      textEntry_(*display_, input_, windows_, clock_),
+      sound_(*display_) {}
 
 }  // namespace wrenly::x11
 

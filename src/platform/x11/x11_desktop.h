@@ -7,6 +7,7 @@
 #include "platform/desktop.h"
 #include "platform/x11/qt_module_loader.h"
 #include "platform/x11/x11_block.h"
+#include "platform/x11/x11_clipboard.h"
 #include "platform/x11/x11_clock.h"
 #include "platform/x11/x11_dialogs.h"
 #include "platform/x11/x11_display.h"
@@ -15,8 +16,10 @@
 #include "platform/x11/x11_input.h"
 #include "platform/x11/x11_key_state.h"
 #include "platform/x11/x11_keymap.h"
+#include "platform/x11/x11_own_window.h"
 #include "platform/x11/x11_screen.h"
 #include "platform/x11/x11_session.h"
+#include "platform/x11/x11_text_entry.h"
 #include "platform/x11/x11_windows.h"
 
 namespace wrenly::x11 {
@@ -33,6 +36,11 @@ class X11Desktop : public platform::Desktop {
   platform::System& system() override { return system_; }
   platform::TopWindows& windows() override { return windows_; }
   platform::Screen& screen() override { return screen_; }
+  platform::Clipboard& clipboard() override { return clipboard_; }
+  // Programs are the operating system's: started for real.
+  platform::Programs& programs() override { return system_.programs(); }
+  platform::TextEntry& textEntry() override { return textEntry_; }
+  platform::Sound& sound() override { return sound_; }
 
  private:
   // In the order of construction; they end in reverse, the display last, after the input has
@@ -48,9 +56,13 @@ class X11Desktop : public platform::Desktop {
   X11Clock clock_;
   QtModuleLoader qt_;
   X11Session session_;
+  OwnWindow ownWindow_;
   X11Dialogs dialogs_;
   X11Windows windows_;
   X11Screen screen_;
+  X11Clipboard clipboard_;
+  X11TextEntry textEntry_;
+  X11Sound sound_;
 };
 
 }  // namespace wrenly::x11

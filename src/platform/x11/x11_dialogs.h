@@ -24,6 +24,9 @@ class X11Dialogs : public platform::Dialogs {
   int AskMessageBox(std::string_view text, std::string_view caption, unsigned flags) override;
   // On standard error: the terminal the player was started from, if any.
   void Notify(std::string_view text) override;
+  // The Qt module's input box; without it, told on standard error and answered as Enter would.
+  platform::TextAnswer AskText(std::string_view caption, std::string_view prompt,
+                               std::string_view initial) override;
 
  private:
   int Unshown(std::string_view text, std::string_view caption, unsigned flags,

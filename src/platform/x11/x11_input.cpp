@@ -110,6 +110,11 @@ platform::Point X11Input::GetPointer() {
   return QueryPointer().at;
 }
 
+void X11Input::TapKeycode(unsigned keycode) {
+  Key(keycode, true);
+  Key(keycode, false);
+}
+
 bool X11Input::KeyDown(int vk) {
   events_.PumpIfDue();
   if (const unsigned button = ButtonOfVk(vk)) return keys_.ButtonDown(button);

@@ -34,6 +34,10 @@ class X11Input : public platform::Input {
   bool KeyToggled(int vk) override;
   void BlockInput(bool block) override { blocker_.Block(block); }
 
+  // Presses and releases an X keycode, whatever virtual key it has, if any: for keys bound to a
+  // character for a moment.
+  void TapKeycode(unsigned keycode);
+
  private:
   void Key(unsigned keycode, bool down);
   void Button(unsigned button, bool down);

@@ -40,11 +40,10 @@ platform::Size X11Screen::ScreenSize() {
   return {static_cast<int>(width), static_cast<int>(height)};
 }
 
+// One round trip: the server refuses a point beyond the screen's edge, whatever size the screen
+// has now, so its size need not be asked first.
 platform::Colour X11Screen::Pixel(platform::Point p) {
-  const platform::Size size = ScreenSize();
-  if (p.x < 0 || p.y < 0 || p.x >= size.width || p.y >= size.height) {
-    return platform::kInvalidColour;
-  }
+  if (p.x < 0 || p.y < 0) return platform::kInvalidColour;
   platform::Colour colour = 0;
   if (!capture_.Capture({p.x, p.y, p.x + 1, p.y + 1}, &colour, 1)) return platform::kInvalidColour;
   return colour;

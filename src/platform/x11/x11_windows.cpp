@@ -103,7 +103,7 @@ bool X11Windows::Activate(platform::WindowId id) {
     AskWindowManager(window);  // it restores a minimised window too
   } else {
     XRaiseWindow(display_.get(), window);
-    XSetInputFocus(display_.get(), window, RevertToParent, CurrentTime);
+    XSetInputFocus(display_.get(), window, RevertToParent, own_.ServerTime());
     if (display_.SyncAndTakeError() != 0) return false;  // not viewable, or gone
   }
   return WaitUntilForeground(window);
@@ -116,7 +116,9 @@ void X11Windows::AskWindowManager(Window window) {
   event.xclient.message_type = display_.Intern("_NET_ACTIVE_WINDOW");
   event.xclient.format = 32;
   event.xclient.data.l[0] = kSourcePager;
-  event.xclient.data.l[1] = CurrentTime;
+  // A current time of the server's, as a pager sends: window managers that keep programs from
+  // stealing the focus refuse a request without one.
+  event.xclient.data.l[1] = static_cast<long>(own_.ServerTime());
   event.xclient.data.l[2] = static_cast<long>(Foreground());
   XSendEvent(display_.get(), display_.root(), False,
              SubstructureRedirectMask | SubstructureNotifyMask, &event);

@@ -6,13 +6,16 @@
 #include "platform/clock.h"
 #include "platform/top_windows.h"
 #include "platform/x11/x11_display.h"
+#include "platform/x11/x11_own_window.h"
 
 namespace wrenly::x11 {
 
 // A WindowId is the X id of the application's window (inside the frame a window manager adds).
 class X11Windows : public platform::TopWindows {
  public:
-  X11Windows(X11Display& display, platform::Clock& clock) : display_(display), clock_(clock) {}
+  // `own` gives the server's time, which window managers judge activation requests by.
+  X11Windows(X11Display& display, platform::Clock& clock, OwnWindow& own)
+      : display_(display), clock_(clock), own_(own) {}
 
   // _NET_ACTIVE_WINDOW under a window manager that announces itself; else the window that has
   // the input focus.
@@ -35,6 +38,7 @@ class X11Windows : public platform::TopWindows {
 
   X11Display& display_;
   platform::Clock& clock_;
+  OwnWindow& own_;
 };
 
 }  // namespace wrenly::x11

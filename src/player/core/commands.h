@@ -40,6 +40,29 @@ void CmdDec(Player& player, MacroLine& line);
 
 // message_commands.cpp
 void CmdMessage(Player& player, MacroLine& line);
+void CmdBeep(Player& player, MacroLine& line);
+
+// program_commands.cpp
+void CmdExec(Player& player, MacroLine& line);
+void CmdShell(Player& player, MacroLine& line);
+
+// window_commands.cpp
+void CmdGetTitle(Player& player, MacroLine& line);
+void CmdActivateWindow(Player& player, MacroLine& line);
+
+// clipboard_commands.cpp
+void CmdClipbrd(Player& player, MacroLine& line);
+void CmdGetClipbrd(Player& player, MacroLine& line);
+
+// text_entry_commands.cpp
+void CmdPaste(Player& player, MacroLine& line);
+void CmdPasteKey(Player& player, MacroLine& line);
+void CmdAutoPaste(Player& player, MacroLine& line);
+void CmdSend(Player& player, MacroLine& line);
+void CmdSetIme(Player& player, MacroLine& line);
+// Puts the text on the clipboard and has the target window paste it, as PASTEKEY chose: the
+// PASTE command, and every line that is no command while auto-paste is on.
+void PasteText(Player& player, std::string_view text);
 
 // file_commands.cpp
 void CmdOpen(Player& player, MacroLine& line);

@@ -109,7 +109,7 @@ bool ExecuteBranchLine(Player& player, MacroLine& line) {
 // A line that names no command: a function called for its effect, or an error.
 void ExecuteUnknown(Player& player, MacroLine& line) {
   if (player.autoPaste) {
-    CmdNotAvailable(player, line);
+    PasteText(player, player.Evaluate(line.text));
     return;
   }
   if (line.text.starts_with('(')) {

@@ -1,6 +1,10 @@
-// MESSAGE: a question to the user whose answer a variable receives.
+// MESSAGE, a question to the user whose answer a variable receives, and BEEP.
+#include <algorithm>
+
+#include "player/core/argument_values.h"
 #include "player/core/commands.h"
 #include "player/core/input_block.h"
+#include "player/core/waits.h"
 
 namespace wrenly::core {
 
@@ -26,6 +30,16 @@ void CmdMessage(Player& player, MacroLine& line) {
   auto variable =
       player.variables.LookupVariable(line.arg[1], player.env.options.varError, player.errors);
   if (variable) player.variables.SetVariableAt(variable->position, AnswerText(answer));
+}
+
+// The command returns when the tone has ended, or at once on a request to stop.
+void CmdBeep(Player& player, MacroLine& line) {
+  const std::int32_t hertz = std::clamp(IntArgument(player, line, 1, 2000), 37, 32767);
+  std::int32_t ms = IntArgument(player, line, 2, 1000);
+  if (ms < 0) ms = 1000;
+  player.desktop.sound().StartBeep(static_cast<std::uint32_t>(hertz),
+                                   static_cast<std::uint32_t>(ms));
+  Wait(player, ms);
 }
 
 }  // namespace wrenly::core

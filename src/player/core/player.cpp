@@ -9,7 +9,10 @@ Player::Player(platform::Desktop& session)
       keyNames(keys::BuildKeyNameTable(session.input(), keys::KeyNameCase::Player)),
       env{variables, errors, {}, &session},
       evaluator(env),
-      synth(session.input()) {
+      synth(session.input()),
+      functionDialogs(*this) {
+  env.dialogs = &functionDialogs;
+  env.keyNames = &keyNames;
   env.files = &files;
   env.macroFile = &driver.currentMacroFile;
   env.graphs = &graphs;

@@ -8,6 +8,7 @@
 #include "platform/desktop.h"
 #include "platform/geometry.h"
 #include "player/core/driver_state.h"
+#include "player/core/function_dialogs.h"
 #include "player/core/input_block.h"
 #include "player/core/macro_program.h"
 #include "player/core/macro_text.h"
@@ -52,6 +53,8 @@ struct Player {
   platform::Point origin;  // SETORIGIN's offset of absolute pointer positions
   bool residentMode = false;
   bool autoPaste = false;
+  std::string pasteKey;  // PASTEKEY's choice of how a paste is triggered; empty: Shift+Insert
+  FunctionDialogs functionDialogs;
   platform::DateLocale dateLocale;  // the user's, read once at start
 
   std::string Evaluate(std::string_view text) { return evaluator.Evaluate(text); }

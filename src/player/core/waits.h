@@ -5,16 +5,11 @@
 
 #include "platform/session.h"
 #include "player/expr/error_report.h"
+#include "player/expr/stop_request.h"
 
 namespace wrenly::core {
 
 struct Player;
-
-// Ends the program (ProgramEnd with the request's exit code) when someone outside asked it to
-// stop; the one shutdown path then releases what the macro holds. Asked after every wait.
-inline void EndIfStopRequested(platform::Session& session) {
-  if (const int exitCode = session.StopRequested()) throw ProgramEnd{exitCode};
-}
 
 // Sleeps `ms` milliseconds (nothing when 0 or below), then honours a stop request that came
 // meanwhile.

@@ -5,10 +5,13 @@
 #include <functional>
 #include <string>
 
+#include "common/keys/key_name_table.h"
 #include "platform/date_locale.h"
 #include "platform/desktop.h"
+#include "platform/geometry.h"
 #include "player/expr/error_report.h"
 #include "player/expr/graph_slots.h"
+#include "player/expr/player_dialogs.h"
 #include "player/expr/variable_table.h"
 
 namespace wrenly::expr {
@@ -32,7 +35,12 @@ struct ExprEnvironment {
   // date never pays for loading locale data).
   std::function<const platform::DateLocale*()> loadLocale = nullptr;
   std::uint32_t randomSeed = 0;  // the random function's generator state
-  FileTable* files = nullptr;    // the numbered files, for eof
+  // The player around the functions that ask the user; none in tests of the pure functions.
+  PlayerDialogs* dialogs = nullptr;
+  const keys::KeyNameTable* keyNames = nullptr;  // the names readkey gives
+  // The foreground window's rectangle as getheight and getwidth read it last.
+  platform::Rect lastWindowRect{};
+  FileTable* files = nullptr;  // the numbered files, for eof
   // The macro file of the run (empty for a hotkey macro), for loadini.
   const std::string* macroFile = nullptr;
   GraphSlots* graphs = nullptr;  // the player's image slots; none in tests of the pure functions

@@ -5,20 +5,16 @@
 
 #include "common/text/encoding.h"
 #include "common/text/letter_case.h"
+#include "player/expr/desktop_functions.h"
 #include "player/expr/evaluator.h"
 #include "player/expr/file_functions.h"
 #include "player/expr/graph_functions.h"
 #include "player/expr/operators.h"
 #include "player/expr/text_functions.h"
+#include "player/expr/user_functions.h"
 
 namespace wrenly::expr {
 namespace {
-
-// The system and screen functions that are not part of this build yet.
-std::string NotAvailable(Evaluator& evaluator, CallArguments& args) {
-  ReportFatal(evaluator.Errors(),
-              text::Sjis("この版では使えない関数です : ") + std::string(args.Name()));
-}
 
 constexpr Arity V = Arity::Variadic;
 constexpr Arity F = Arity::UpToFive;
@@ -59,20 +55,20 @@ constexpr FunctionEntry kFunctions[] = {
     {"format", F, FnFormat},
     {"date", F, FnDate},
     {"random", F, FnRandom},
-    {"getcopyright", F, NotAvailable},
-    {"getmouse", F, NotAvailable},
-    {"getcaret", F, NotAvailable},
-    {"getwindowpos", F, NotAvailable},
-    {"inputbox", F, NotAvailable},
-    {"readkey", F, NotAvailable},
-    {"getpixel", F, NotAvailable},
-    {"message", V, NotAvailable},
+    {"getcopyright", F, FnGetCopyright},
+    {"getmouse", F, FnGetMouse},
+    {"getcaret", F, FnGetCaret},
+    {"getwindowpos", F, FnGetWindowPos},
+    {"inputbox", F, FnInputBox},
+    {"readkey", F, FnReadKey},
+    {"getpixel", F, FnGetPixel},
+    {"message", V, FnMessage},
     {"eof", F, FnEof},
     {"fileexists", F, FnFileExists},
-    {"find-window", F, NotAvailable},
-    {"get-ime", F, NotAvailable},
-    {"getheight", F, NotAvailable},
-    {"getwidth", F, NotAvailable},
+    {"find-window", F, FnFindWindow},
+    {"get-ime", F, FnGetIme},
+    {"getheight", F, FnGetHeight},
+    {"getwidth", F, FnGetWidth},
     {"copyfile", F, FnCopyFile},
     {"deletefile", F, FnDeleteFile},
     {"movefile", F, FnMoveFile},
@@ -87,8 +83,8 @@ constexpr FunctionEntry kFunctions[] = {
     {"readini", F, FnReadIni},
     {"loadini", F, FnLoadIni},
     {"comparefile", F, FnCompareFile},
-    {"getscreenheight", F, NotAvailable},
-    {"getscreenwidth", F, NotAvailable},
+    {"getscreenheight", F, FnGetScreenHeight},
+    {"getscreenwidth", F, FnGetScreenWidth},
     {"getgraphpixel", F, FnGetGraphPixel},
     {"searchgraph", F, FnSearchGraph},
 };

@@ -105,6 +105,42 @@ TEST(Win32DialogsTest, AStopRequestClosesTheBoxThatWaits) {
   }
 }
 
+// The input box: typed into and answered with keys from outside; Escape gives the text back as
+// it was; a stop closes it without an answer.
+TEST(Win32DialogsTest, InputBoxGivesTheLineOrTheTextAsItWas) {
+  struct Case {
+    const char* keys;
+    TextAnswerKind kind;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"Return", TextAnswerKind::Ok, "既定の文字"},
+      {"x y z Return", TextAnswerKind::Ok, "xyz"},
+      {"x Escape", TextAnswerKind::Cancel, "既定の文字"},
+  };
+  TestDesktop desktop;
+  int number = 0;
+  for (const Case& c : cases) {
+    const std::string caption = Sjis("入力 ") + std::to_string(++number) + " / " + c.keys;
+    BoxWatcher watcher(caption, [](HWND) {});
+    const TextAnswer answer =
+        desktop.desktop->dialogs().AskText(caption, Sjis("名前は？"), Sjis("既定の文字"));
+    EXPECT_TRUE(watcher.Stop());
+    EXPECT_TRUE(Contains(watcher.texts(), Wide(Sjis("名前は？")))) << caption;
+    EXPECT_EQ(answer.kind, c.kind) << caption;
+    EXPECT_EQ(answer.text, Sjis(c.text)) << caption;
+  }
+}
+
+TEST(Win32DialogsTest, AStopRequestClosesTheInputBox) {
+  TestDesktop desktop;
+  BoxWatcher watcher("asks", [&](HWND) { desktop.system.RequestStop(143); });
+  EXPECT_EQ(desktop.desktop->dialogs().AskText("asks", "prompt", "x").kind,
+            TextAnswerKind::Stopped);
+  EXPECT_TRUE(watcher.Stop());
+  EXPECT_EQ(FindWindowW(nullptr, L"asks"), nullptr);
+}
+
 TEST(Win32DialogsTest, NoBoxIsShownAfterAStopRequest) {
   TestDesktop desktop;
   desktop.system.RequestStop(130);

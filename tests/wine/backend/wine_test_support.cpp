@@ -23,12 +23,6 @@ std::wstring Wide(const std::string& utf8) {
   return wide;
 }
 
-std::wstring ProgramFolder() {
-  std::wstring path(MAX_PATH, L'\0');
-  path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
-  return path.substr(0, path.find_last_of(L'\\') + 1);
-}
-
 std::wstring NewLogPath() {
   wchar_t folder[MAX_PATH] = {};
   wchar_t path[MAX_PATH] = {};
@@ -38,6 +32,12 @@ std::wstring NewLogPath() {
 }
 
 }  // namespace
+
+std::wstring ProgramFolder() {
+  std::wstring path(MAX_PATH, L'\0');
+  path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
+  return path.substr(0, path.find_last_of(L'\\') + 1);
+}
 
 bool Eventually(const std::function<bool()>& condition) {
   const auto deadline = std::chrono::steady_clock::now() + kPatience;
@@ -74,7 +74,7 @@ Receiver::Receiver(const std::string& titleUtf8, const Rect& rect, COLORREF colo
   std::uintptr_t handle = 0;
   char comma = 0;
   words >> handle >> rect_.left >> comma >> rect_.top >> comma >> rect_.right >> comma >>
-      rect_.bottom;
+      rect_.bottom >> client_.x >> comma >> client_.y;
   window_ = reinterpret_cast<HWND>(handle);
 }
 

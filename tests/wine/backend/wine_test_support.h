@@ -19,6 +19,9 @@ namespace wrenly::platform::win32::test {
 // own time.
 bool Eventually(const std::function<bool()>& condition);
 
+// The folder of the test program, where the tools beside it are, ending in "\".
+std::wstring ProgramFolder();
+
 // The real operating-system layer, with a request to stop that the test makes in place of a
 // console's Ctrl+C.
 class StoppableSystem : public Win32System {
@@ -51,6 +54,8 @@ class Receiver {
   WindowId id() const { return reinterpret_cast<WindowId>(window_); }
   // The outer rectangle as the receiver read it when it was ready.
   Rect rect() const { return rect_; }
+  // The screen position of its client area's top-left corner.
+  Point client() const { return client_; }
   // The logged lines that start with `kind` and a blank, without that word.
   std::vector<std::string> Lines(const std::string& kind) const;
   // The same once there are at least `count` of them, or after ten seconds.
@@ -63,6 +68,7 @@ class Receiver {
   PROCESS_INFORMATION process_{};
   HWND window_ = nullptr;
   Rect rect_;
+  Point client_;
 };
 
 }  // namespace wrenly::platform::win32::test

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "platform/desktop.h"
+#include "platform/win32/desktop/win32_clipboard.h"
 #include "platform/win32/desktop/win32_clock.h"
 #include "platform/win32/desktop/win32_dialogs.h"
 #include "platform/win32/desktop/win32_input.h"
 #include "platform/win32/desktop/win32_screen.h"
 #include "platform/win32/desktop/win32_session.h"
+#include "platform/win32/desktop/win32_text_entry.h"
 #include "platform/win32/desktop/win32_windows.h"
 
 namespace wrenly::platform::win32 {
@@ -25,6 +27,11 @@ class Win32Desktop final : public Desktop {
   System& system() override { return system_; }
   TopWindows& windows() override { return windows_; }
   Screen& screen() override { return screen_; }
+  Clipboard& clipboard() override { return clipboard_; }
+  // Programs are the operating system's: started for real.
+  Programs& programs() override { return system_.programs(); }
+  TextEntry& textEntry() override { return textEntry_; }
+  Sound& sound() override { return sound_; }
 
  private:
   System& system_;
@@ -34,6 +41,9 @@ class Win32Desktop final : public Desktop {
   Win32Dialogs dialogs_;
   Win32Windows windows_;
   Win32Screen screen_;
+  Win32Clipboard clipboard_;
+  Win32TextEntry textEntry_;
+  Win32Sound sound_;
 };
 
 }  // namespace wrenly::platform::win32

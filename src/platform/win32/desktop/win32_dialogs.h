@@ -21,6 +21,10 @@ class Win32Dialogs final : public Dialogs {
   int AskMessageBox(std::string_view text, std::string_view caption, unsigned flags) override;
   // On standard error: the console the player was started from, if any.
   void Notify(std::string_view text) override;
+  // A dialog of the system's own controls; closed like a box by a request to stop. One that
+  // cannot be shown is told on standard error and answered as Enter would.
+  TextAnswer AskText(std::string_view caption, std::string_view prompt,
+                     std::string_view initial) override;
 
  private:
   Session& session_;

@@ -5,6 +5,7 @@
 
 #include "platform/system.h"
 #include "platform/win32/os/files_win32.h"
+#include "platform/win32/os/programs_win32.h"
 #include "platform/win32/os/win32_profiles.h"
 
 namespace wrenly::platform::win32 {
@@ -14,6 +15,7 @@ namespace wrenly::platform::win32 {
 class Win32System : public System {
  public:
   Profiles& profiles() override { return profiles_; }
+  Programs& programs() override { return programs_; }
   Files& files() override { return files_; }
   FileContents ReadFile(std::string_view path) override;
   WriteOutcome WriteFile(std::string_view path, std::string_view bytes) override;
@@ -37,6 +39,7 @@ class Win32System : public System {
 
  private:
   Win32Profiles profiles_;
+  Win32Programs programs_;
   Win32Files files_;
 };
 
