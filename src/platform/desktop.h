@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/input.h"
+#include "platform/menu_window.h"
 #include "platform/screen.h"
 #include "platform/session.h"
 #include "platform/system.h"
@@ -21,6 +22,8 @@ class Desktop {
   virtual System& system() = 0;
   virtual TopWindows& windows() = 0;
   virtual Screen& screen() = 0;
+  // The player's own window: the menu, its file dialog, the step display.
+  virtual MenuWindow& menuWindow() = 0;
 };
 
 }  // namespace wrenly::platform

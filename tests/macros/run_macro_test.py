@@ -18,7 +18,7 @@ reads it. Its own comments say what to expect, compared as Shift-JIS bytes:
   ; args: <arguments>        more command-line arguments, split at blanks
   ; ini: <key>=<value>       a key of "Wrenly.INI" section Options
   ; without: <file>          the program folder lacks this default file
-  ; desktop: <directive>     a line of the simulated desktop's script
+  ; desktop: <directive>     a line of the simulated desktop's script (written in UTF-8)
   ;> <name>: <line>          a line of another file in the test folder (CRLF, Shift-JIS); the
                              name may hold folders, which are made
   ;< <name>: <line>          after the run, the next line of that file, which must hold exactly
@@ -190,7 +190,8 @@ def main():
             f.write(macro_bytes(source, found))
         script = os.path.join(folder, "desktop.txt")
         with open(script, "wb") as f:
-            f.write(b"".join(sjis(v) + b"\n" for k, v, _ in found if k == "desktop"))
+            # The desktop script is UTF-8, as the simulated desktop reads it.
+            f.write(b"".join(v.encode("utf-8") + b"\n" for k, v, _ in found if k == "desktop"))
         trace = os.path.join(folder, "trace.txt")
         args = player.command(folder, "--headless", "--trace=" + player.path(trace),
                               "--trace-encoding=cp932", "--desktop-script=" + player.path(script),

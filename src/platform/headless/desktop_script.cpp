@@ -12,6 +12,7 @@
 #include "common/image/bitmap_reader.h"
 #include "common/text/encoding.h"
 #include "common/text/letter_case.h"
+#include "common/text/sjis.h"
 #include "platform/dialog_rules/answers.h"
 #include "platform/headless/virtual_clock.h"
 
@@ -287,6 +288,39 @@ std::string Window(const Words& words, HeadlessConfig& config, platform::System*
   return {};
 }
 
+// "menu click <caption>", "menu key <character>" or "menu escape": what the simulated user does
+// with the next menu; the caption is everything after "click", blanks inside kept, in UTF-8.
+std::string Menu(const Words& words, HeadlessConfig& config, platform::System*) {
+  using Kind = MenuAction::Kind;
+  const std::string_view how = words[1];
+  if (text::EqualsIgnoringCase(how, "escape") && words.size() == 2) {
+    config.menu.actions.push_back({Kind::Escape, {}});
+    return {};
+  }
+  const bool click = text::EqualsIgnoringCase(how, "click");
+  if ((!click && !text::EqualsIgnoringCase(how, "key")) || words.size() < 3) {
+    return "write: menu click <caption> | menu key <character> | menu escape";
+  }
+  std::string typed = text::Utf8ToCp932(Between(words, 2, words.size() - 1));
+  if (!click && text::jLength(typed) != 1) return "a menu key is one character";
+  config.menu.actions.push_back({click ? Kind::Caption : Kind::Key, std::move(typed)});
+  return {};
+}
+
+// "file choose <path>" or "file cancel": the answer of the next file dialog; the path is
+// everything after "choose", blanks inside kept, in UTF-8.
+std::string File(const Words& words, HeadlessConfig& config, platform::System*) {
+  if (text::EqualsIgnoringCase(words[1], "cancel") && words.size() == 2) {
+    config.menu.files.emplace_back();
+    return {};
+  }
+  if (!text::EqualsIgnoringCase(words[1], "choose") || words.size() < 3) {
+    return "write: file choose <path> | file cancel";
+  }
+  config.menu.files.emplace_back(text::Utf8ToCp932(Between(words, 2, words.size() - 1)));
+  return {};
+}
+
 struct Directive {
   std::string_view name;
   std::size_t minArgs;
@@ -308,6 +342,8 @@ constexpr Directive kDirectives[] = {
     {"window", 5, SIZE_MAX, "window <title> <x> <y> <width> <height>", Window},
     {"fill", 5, 5, "fill <colour> <x> <y> <width> <height>", Fill},
     {"bitmap", 3, SIZE_MAX, "bitmap <file> <x> <y>", Bitmap},
+    {"menu", 1, SIZE_MAX, "menu click <caption> | menu key <character> | menu escape", Menu},
+    {"file", 1, SIZE_MAX, "file choose <path> | file cancel", File},
 };
 
 // The words of a line without its comment; blanks and tabs separate them.

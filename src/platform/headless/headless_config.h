@@ -11,6 +11,7 @@
 #include "platform/geometry.h"
 #include "platform/headless/headless_dialogs.h"
 #include "platform/headless/headless_input.h"
+#include "platform/headless/headless_menu_window.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/headless/headless_session.h"
 #include "platform/headless/headless_windows.h"
@@ -33,6 +34,7 @@ struct HeadlessConfig {
   std::vector<ScheduledKey> keys;
   std::optional<ScheduledStop> stop;    // a stop request at a turn, virtual time or box
   std::vector<HeadlessWindow> windows;  // front first
+  MenuScript menu;                      // the menus' picks and the file dialogs' answers
 };
 
 }  // namespace wrenly::headless

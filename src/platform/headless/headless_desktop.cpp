@@ -33,7 +33,8 @@ HeadlessDesktop::HeadlessDesktop(HeadlessConfig config, platform::System& system
                config.terminalDialogs == TerminalDialogs::WhenAttended && system.TerminalAttended(),
                dialog_rules::NoticesOnStandardError()),
       windows_(*trace_, std::move(config.windows)),
-      screen_(*trace_, config.screen, std::move(config.paints)) {
+      screen_(*trace_, config.screen, std::move(config.paints)),
+      menuWindow_(*trace_, session_, std::move(config.menu)) {
   keys_.ApplyTime(0);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/headless/headless_config.h"
 #include "platform/headless/headless_dialogs.h"
 #include "platform/headless/headless_input.h"
+#include "platform/headless/headless_menu_window.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/headless/headless_session.h"
 #include "platform/headless/headless_windows.h"
@@ -33,6 +34,7 @@ class HeadlessDesktop : public platform::Desktop {
   platform::System& system() override { return system_; }
   platform::TopWindows& windows() override { return windows_; }
   platform::Screen& screen() override { return screen_; }
+  platform::MenuWindow& menuWindow() override { return menuWindow_; }
 
  private:
   HeadlessDesktop(HeadlessConfig config, platform::System& system, std::unique_ptr<Trace> trace,
@@ -47,6 +49,7 @@ class HeadlessDesktop : public platform::Desktop {
   HeadlessDialogs dialogs_;
   HeadlessWindows windows_;
   HeadlessScreen screen_;
+  HeadlessMenuWindow menuWindow_;
 };
 
 }  // namespace wrenly::headless

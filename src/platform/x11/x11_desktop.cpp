@@ -34,7 +34,8 @@ X11Desktop::X11Desktop(std::unique_ptr<X11Display> display, platform::System& sy
       session_(*display_, events_, qt_, system_.stopRequest()),
       dialogs_(*display_, qt_, session_, dialog_rules::NoticesOnStandardError()),
       windows_(*display_, clock_),
-      screen_(*display_) {}
+      screen_(*display_),
+      menuWindow_(*display_, qt_, session_, dialog_rules::NoticesOnStandardError()) {}
 
 }  // namespace wrenly::x11
 

@@ -15,6 +15,7 @@
 #include "platform/x11/x11_input.h"
 #include "platform/x11/x11_key_state.h"
 #include "platform/x11/x11_keymap.h"
+#include "platform/x11/x11_menu_window.h"
 #include "platform/x11/x11_screen.h"
 #include "platform/x11/x11_session.h"
 #include "platform/x11/x11_windows.h"
@@ -33,6 +34,7 @@ class X11Desktop : public platform::Desktop {
   platform::System& system() override { return system_; }
   platform::TopWindows& windows() override { return windows_; }
   platform::Screen& screen() override { return screen_; }
+  platform::MenuWindow& menuWindow() override { return menuWindow_; }
 
  private:
   // In the order of construction; they end in reverse, the display last, after the input has
@@ -51,6 +53,7 @@ class X11Desktop : public platform::Desktop {
   X11Dialogs dialogs_;
   X11Windows windows_;
   X11Screen screen_;
+  X11MenuWindow menuWindow_;
 };
 
 }  // namespace wrenly::x11

@@ -54,7 +54,7 @@ constexpr Command kCommands[] = {
     {"SET-IME", CmdNotAvailable},
     {"HOTKEY", CmdNotAvailable},
     {"SEND", CmdNotAvailable},
-    {"STEP", CmdNotAvailable},
+    {"STEP", CmdStep},
     // files and INI values
     {"OPEN", CmdOpen},
     {"CLOSE", CmdClose},

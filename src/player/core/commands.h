@@ -41,6 +41,9 @@ void CmdDec(Player& player, MacroLine& line);
 // message_commands.cpp
 void CmdMessage(Player& player, MacroLine& line);
 
+// step_display.cpp
+void CmdStep(Player& player, MacroLine& line);
+
 // file_commands.cpp
 void CmdOpen(Player& player, MacroLine& line);
 void CmdClose(Player& player, MacroLine& line);

@@ -11,7 +11,8 @@ Win32Desktop::Win32Desktop(System& system)
       clock_(system_),
       session_(system_.stopRequest()),
       dialogs_(session_, dialog_rules::NoticesOnStandardError()),
-      windows_(clock_) {}
+      windows_(clock_),
+      menuWindow_(session_) {}
 
 }  // namespace wrenly::platform::win32
 

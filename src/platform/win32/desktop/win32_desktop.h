@@ -5,6 +5,7 @@
 #include "platform/win32/desktop/win32_clock.h"
 #include "platform/win32/desktop/win32_dialogs.h"
 #include "platform/win32/desktop/win32_input.h"
+#include "platform/win32/desktop/win32_menu_window.h"
 #include "platform/win32/desktop/win32_screen.h"
 #include "platform/win32/desktop/win32_session.h"
 #include "platform/win32/desktop/win32_windows.h"
@@ -25,6 +26,7 @@ class Win32Desktop final : public Desktop {
   System& system() override { return system_; }
   TopWindows& windows() override { return windows_; }
   Screen& screen() override { return screen_; }
+  MenuWindow& menuWindow() override { return menuWindow_; }
 
  private:
   System& system_;
@@ -34,6 +36,7 @@ class Win32Desktop final : public Desktop {
   Win32Dialogs dialogs_;
   Win32Windows windows_;
   Win32Screen screen_;
+  Win32MenuWindow menuWindow_;
 };
 
 }  // namespace wrenly::platform::win32
