@@ -14,6 +14,8 @@ inline constexpr std::size_t kMaxMenuEntries = 64;
 struct MenuEntry {
   std::string caption;  // the text after ":"
   std::string target;   // a macro file name, or "__" and one macro line
+
+  bool operator==(const MenuEntry&) const = default;
 };
 
 // The complete entries of a menu file's text (code page 932, lines ended as macro files end
