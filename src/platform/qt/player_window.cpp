@@ -120,6 +120,9 @@ int ShowPlayerMenu(const WindowPlace& place, const std::vector<std::string>& cap
   });
   stopPoll.start(kStopPollMs);
   QAction* picked = menu.exec(window.mapToGlobal(QPoint(0, window.height())));
+  // The keyboard goes back to the window the user came from, which the macro works in.
+  window.hide();
+  QApplication::processEvents();
   return picked != nullptr && !StopAsked() ? picked->data().toInt() : -1;
 }
 
