@@ -173,7 +173,6 @@ void OpenMenu(Menu& menu) {
 
 void RunMenuMode(core::Player& player, PlayerOptions& options) {
   platform::TopWindows& windows = player.desktop.windows();
-  player.desktop.menuWindow().SetTitle(core::kCaption);
   Menu menu{player,
             options,
             player.desktop.system().ProgramFolder(),

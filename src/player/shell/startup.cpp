@@ -56,6 +56,7 @@ void ApplyWindowOptions(core::Player& player, PlayerOptions& options) {
   const platform::Size screen = player.desktop.screen().ScreenSize();
   ReadStepGeometry(player.desktop.system(), player.desktop.system().ProgramFolder(), screen.width,
                    screen.height, options);
+  player.desktop.menuWindow().SetTitle(core::kCaption);
   core::StepState& step = player.step;
   step.place = {options.step_left, options.step_top,
                 core::WrappingAdd(options.step_left, options.step_width),
