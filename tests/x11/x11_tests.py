@@ -499,10 +499,10 @@ def escape_ends_the_menu_with_exit_code_0(session):
 
 @group("menu", wm=True)
 def the_switch_list_follows_a_real_foreground_window(session):
-    receiver = session.receiver(title="notes - editor")
+    receiver = session.receiver(title="無題 - メモ帳")
     folder = menu_folder(session, [":w default", "__KEY w"], ["menuchange=1"])
     with open(os.path.join(folder, "Wrenly.LST"), "wb") as f:
-        f.write(b":notes\r\nNOTE.MNU\r\n")
+        f.write(":メモ帳\r\nNOTE.MNU\r\n".encode("cp932"))
     with open(os.path.join(folder, "NOTE.MNU"), "wb") as f:
         f.write(b":n note\r\n__KEY n\r\n")
     player = start_menu(session, folder)
