@@ -24,9 +24,12 @@ std::string Utf8(const std::wstring& wide) {
 BOOL CALLBACK PrintChild(HWND child, LPARAM) {
   wchar_t type[64] = {};
   GetClassNameW(child, type, 64);
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(child)) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextW(child, text.data(), static_cast<int>(text.size()))));
+  // WM_GETTEXT, not GetWindowTextW: across processes only the message reads what an edit
+  // control holds now.
+  const LRESULT length = SendMessageW(child, WM_GETTEXTLENGTH, 0, 0);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(
+      SendMessageW(child, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()))));
   std::printf("%s %s\n", Utf8(type).c_str(), Utf8(text).c_str());
   return TRUE;
 }

@@ -72,7 +72,7 @@ HWND Win32MenuWindow::Window() {
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = WindowProcedure;
   windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_MENU + 1);
   windowClass.lpszClassName = kWindowClass;
   RegisterClassExW(&windowClass);
@@ -107,6 +107,8 @@ MenuChoice Win32MenuWindow::ShowMenu(const Rect& place, const std::vector<std::s
   KillTimer(nullptr, timer);
   menu_session = nullptr;
   DestroyMenu(menu);
+  // The keyboard goes back to the window the user came from, which the macro works in.
+  ShowWindow(window, SW_HIDE);
   if (session_.StopRequested() != 0) return {MenuOutcome::Stopped, -1};
   if (command <= 0) return {MenuOutcome::Dismissed, -1};
   return {MenuOutcome::Picked, command - 1};
