@@ -133,6 +133,7 @@ void SwitchMenu(Menu& menu) {
   SetMenu(menu, chosen);
 }
 
+// Every command but the switch ends the program.
 void Pick(Menu& menu, int item) {
   switch (item) {
     case kRecord:
@@ -165,7 +166,11 @@ void OpenMenu(Menu& menu) {
   const platform::MenuChoice choice =
       player.desktop.menuWindow().ShowMenu(placement.window, captions);
   core::EndIfStopRequested(player.desktop.session());
-  if (choice.outcome != platform::MenuOutcome::Picked) throw ProgramEnd{0};
+  // A pick that is no item of the menu closed it all the same.
+  if (choice.outcome != platform::MenuOutcome::Picked || choice.item < 0 ||
+      static_cast<std::size_t>(choice.item) >= captions.size()) {
+    throw ProgramEnd{0};
+  }
   Pick(menu, choice.item);
 }
 
