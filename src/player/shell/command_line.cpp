@@ -86,10 +86,9 @@ const char* const kHelpText =
     "                             desktop\n"
     "\n"
     "Macro and menu files:\n"
-    "  --encoding=cp932|utf-8     read macro and menu files as Shift-JIS or as UTF-8 (default: "
-    "UTF-8 when\n"
-    "                             a file starts with a byte-order mark or is valid UTF-8 beyond\n"
-    "                             ASCII, else Shift-JIS)\n"
+    "  --encoding=cp932|utf-8     read macro and menu files as Shift-JIS or as UTF-8\n"
+    "                             (default: UTF-8 when a file starts with a byte-order mark or\n"
+    "                             is valid UTF-8 beyond ASCII, else Shift-JIS)\n"
     "  --help                     this text\n";
 
 }  // namespace wrenly::shell
