@@ -104,6 +104,7 @@ int ShowPlayerMenu(const WindowPlace& place, const std::vector<std::string>& cap
                    std::string_view title) {
   PlayerWindow& window = Window();
   window.setWindowTitle(QString::fromStdString(BoxTitle(title)));
+  window.setAttribute(Qt::WA_ShowWithoutActivating, false);
   window.Place(place);
   window.show();
   window.raise();
@@ -136,8 +137,10 @@ std::optional<std::string> AskOpenFile(std::string_view filter) {
   return ToCp932(dialog.selectedFiles().first());
 }
 
+// The display leaves the keyboard with the window the macro works in.
 void ShowStepDisplay(const WindowPlace& place, int fontSize, std::string_view title) {
   PlayerWindow& window = Window();
+  window.setAttribute(Qt::WA_ShowWithoutActivating);
   window.setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
   window.setWindowTitle(QString::fromStdString(BoxTitle(title)));
   QFont font = window.memo().font();

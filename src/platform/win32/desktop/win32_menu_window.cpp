@@ -15,9 +15,26 @@ constexpr UINT kLookMs = 50;
 constexpr DWORD kMenuStyle = WS_POPUP;
 constexpr DWORD kStepStyle = WS_OVERLAPPEDWINDOW;
 
-// The memo fills the window whatever size the user gives it.
+// The captions have no mnemonics: a typed character picks the first item whose caption begins
+// with it, letters in either case.
+LRESULT ItemOfCharacter(wchar_t typed, HMENU menu) {
+  wchar_t key[2] = {typed, L'\0'};
+  CharUpperW(key);
+  const int count = GetMenuItemCount(menu);
+  for (int i = 0; i < count; ++i) {
+    wchar_t first[2] = {};
+    if (GetMenuStringW(menu, static_cast<UINT>(i), first, 2, MF_BYPOSITION) == 0) continue;
+    CharUpperW(first);
+    if (first[0] == key[0]) return MAKELRESULT(i, MNC_EXECUTE);
+  }
+  return MAKELRESULT(0, MNC_IGNORE);
+}
+
 LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_SIZE) {
+  if (message == WM_MENUCHAR) {
+    return ItemOfCharacter(static_cast<wchar_t>(LOWORD(wParam)), reinterpret_cast<HMENU>(lParam));
+  }
+  if (message == WM_SIZE) {  // the memo fills the window whatever size the user gives it
     HWND memo = GetWindow(window, GW_CHILD);
     if (memo != nullptr) MoveWindow(memo, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
     return 0;
@@ -53,9 +70,12 @@ std::wstring FilterPairs(std::string_view filter) {
   return pairs;
 }
 
-void SetPlace(HWND window, HWND after, const Rect& place) {
+// `activate`: the window takes the keyboard, as the menu's window does; the step display leaves
+// it with the window the macro works in.
+void SetPlace(HWND window, HWND after, const Rect& place, bool activate) {
   SetWindowPos(window, after, place.left, place.top, place.right - place.left,
-               place.bottom - place.top, SWP_FRAMECHANGED | SWP_SHOWWINDOW);
+               place.bottom - place.top,
+               SWP_FRAMECHANGED | SWP_SHOWWINDOW | (activate ? 0u : SWP_NOACTIVATE));
 }
 
 }  // namespace
@@ -94,7 +114,7 @@ MenuChoice Win32MenuWindow::ShowMenu(const Rect& place, const std::vector<std::s
   if (session_.StopRequested() != 0) return {MenuOutcome::Stopped, -1};
   HWND window = Window();
   if (window == nullptr) return {MenuOutcome::Dismissed, -1};
-  SetPlace(window, HWND_TOPMOST, place);
+  SetPlace(window, HWND_TOPMOST, place, true);
   SetForegroundWindow(window);
   HMENU menu = CreatePopupMenu();
   for (std::size_t i = 0; i < captions.size(); ++i) {
@@ -148,7 +168,7 @@ void Win32MenuWindow::ShowStepDisplay(const Rect& place, int fontSize) {
   }
   SetWindowLongPtrW(window, GWL_STYLE, kStepStyle);
   ShowWindow(memo_, SW_SHOW);
-  SetPlace(window, HWND_TOPMOST, place);
+  SetPlace(window, HWND_TOPMOST, place, false);
   RECT client;
   GetClientRect(window, &client);
   MoveWindow(memo_, 0, 0, client.right, client.bottom, TRUE);
@@ -168,8 +188,8 @@ void Win32MenuWindow::EndStepDisplay(int width, int height) {
   RECT outer;
   GetWindowRect(window_, &outer);
   SetWindowLongPtrW(window_, GWL_STYLE, kMenuStyle);
-  SetPlace(window_, HWND_NOTOPMOST,
-           {outer.left, outer.top, outer.left + width, outer.top + height});
+  SetPlace(window_, HWND_NOTOPMOST, {outer.left, outer.top, outer.left + width, outer.top + height},
+           false);
 }
 
 }  // namespace wrenly::platform::win32
