@@ -498,6 +498,13 @@ def escape_ends_the_menu_with_exit_code_0(session):
 
 
 @group("menu", wm=True)
+def sigterm_ends_the_menu_that_waits(session):
+    player = start_menu(session, menu_folder(session, KEY_MENU))
+    player.send_signal(signal.SIGTERM)
+    expect(ended(player) == 128 + signal.SIGTERM, player.returncode)
+
+
+@group("menu", wm=True)
 def the_switch_list_follows_a_real_foreground_window(session):
     receiver = session.receiver(title="無題 - メモ帳")
     folder = menu_folder(session, [":w default", "__KEY w"], ["menuchange=1"])

@@ -35,7 +35,7 @@ X11Desktop::X11Desktop(std::unique_ptr<X11Display> display, platform::System& sy
       dialogs_(*display_, qt_, session_, dialog_rules::NoticesOnStandardError()),
       windows_(*display_, clock_),
       screen_(*display_),
-      menuWindow_(*display_, qt_, session_, dialog_rules::NoticesOnStandardError()) {}
+      menuWindow_(*display_, qt_, session_, windows_, dialog_rules::NoticesOnStandardError()) {}
 
 }  // namespace wrenly::x11
 

@@ -32,6 +32,7 @@ platform::MenuChoice X11MenuWindow::ShowMenu(const platform::Rect& place,
   if (qt == nullptr) return {MenuOutcome::Dismissed, -1};
   std::vector<const char*> texts;
   for (const std::string& caption : captions) texts.push_back(caption.c_str());
+  const platform::WindowId cameFrom = windows_.Foreground();
   const int picked =
       qt->showMenu(place.left, place.top, place.right - place.left, place.bottom - place.top,
                    texts.data(), static_cast<int>(texts.size()), title_.c_str());
@@ -39,6 +40,9 @@ platform::MenuChoice X11MenuWindow::ShowMenu(const platform::Rect& place,
   if (session_.StopRequested() != 0) return {MenuOutcome::Stopped, -1};
   if (picked == -2) notices_("the menu cannot be shown: " + std::string(qt->lastError()));
   if (picked < 0) return {MenuOutcome::Dismissed, -1};
+  // The window manager need not give the keyboard back when the menu's window goes; the macro
+  // picked works in the window the user came from.
+  if (cameFrom != platform::kNoWindow) windows_.Activate(cameFrom);
   return {MenuOutcome::Picked, picked};
 }
 

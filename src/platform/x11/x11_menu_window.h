@@ -9,6 +9,7 @@
 #include "platform/dialog_rules/notices.h"
 #include "platform/menu_window.h"
 #include "platform/session.h"
+#include "platform/top_windows.h"
 #include "platform/x11/qt_module_loader.h"
 #include "platform/x11/x11_display.h"
 
@@ -16,9 +17,14 @@ namespace wrenly::x11 {
 
 class X11MenuWindow final : public platform::MenuWindow {
  public:
+  // `windows` gives the keyboard back to the window the user came from once an item is picked.
   X11MenuWindow(X11Display& display, QtModuleLoader& qt, platform::Session& session,
-                dialog_rules::Notices notices)
-      : display_(display), qt_(qt), session_(session), notices_(std::move(notices)) {}
+                platform::TopWindows& windows, dialog_rules::Notices notices)
+      : display_(display),
+        qt_(qt),
+        session_(session),
+        windows_(windows),
+        notices_(std::move(notices)) {}
 
   void SetTitle(std::string_view title) override { title_ = title; }
   platform::MenuChoice ShowMenu(const platform::Rect& place,
@@ -35,6 +41,7 @@ class X11MenuWindow final : public platform::MenuWindow {
   X11Display& display_;
   QtModuleLoader& qt_;
   platform::Session& session_;
+  platform::TopWindows& windows_;
   dialog_rules::Notices notices_;
   std::string title_;
   bool stepShown_ = false;
