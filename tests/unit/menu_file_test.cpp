@@ -12,6 +12,7 @@ namespace wrenly::shell {
 namespace {
 
 using text::Sjis;
+using namespace std::string_literals;
 
 struct MenuCase {
   const char* what;
@@ -37,7 +38,7 @@ TEST(MenuFile, PairsCaptionsAndTargets) {
        {{"a", "a.mac"}, {"b", "b.mac"}}},
       {"a last incomplete entry is dropped", ":a\r\na\r\n:b\r\n", {{"a", "a"}}},
       {"Ctrl-Z ends the file", ":a\r\na\r\n\x1a:b\r\nb\r\n", {{"a", "a"}}},
-      {"a zero byte ends its line", std::string(":a\0hidden\r\nt\0x\r\n", 18), {{"a", "t"}}},
+      {"a zero byte ends its line", ":a\0hidden\r\nt\0x\r\n"s, {{"a", "t"}}},
       // ソ ends in the byte of ";", which starts no comment inside it.
       {"no comment inside a double-byte character", Sjis(":ソ;x\r\nt\r\n"), {{Sjis("ソ"), "t"}}},
       {"single lines keep their target", ":k\r\n__KEY [F5]\r\n", {{"k", "__KEY [F5]"}}},
