@@ -6,6 +6,7 @@
 #include "platform/dialogs.h"
 #include "platform/input.h"
 #include "platform/programs.h"
+#include "platform/menu_window.h"
 #include "platform/screen.h"
 #include "platform/session.h"
 #include "platform/sound.h"
@@ -29,6 +30,8 @@ class Desktop {
   virtual Programs& programs() = 0;
   virtual TextEntry& textEntry() = 0;
   virtual Sound& sound() = 0;
+  // The player's own window: the menu, its file dialog, the step display.
+  virtual MenuWindow& menuWindow() = 0;
 };
 
 }  // namespace wrenly::platform

@@ -15,7 +15,7 @@
 
 namespace wrenly::qt {
 
-constexpr int kInterfaceVersion = 4;
+constexpr int kInterfaceVersion = 5;
 constexpr const char* kModuleFileName = "libwrenly_qt.so";
 constexpr const char* kTableSymbol = "wrenly_qt_module";
 
@@ -43,6 +43,29 @@ struct ModuleTable {
 
   // Why the last call failed, in UTF-8; an empty text when it did not.
   const char* (*lastError)();
+
+  // The player's own window, frameless and on top at left, top, width × height, titled `title`,
+  // drops a menu of `count` captions (code page 932) at once; a typed character picks the first
+  // item whose caption begins with it. Returns the index picked, -1 when the menu closed without
+  // a pick (Escape, a click outside it, a stop), or -2 when it could not be shown (lastError).
+  int (*showMenu)(int left, int top, int width, int height, const char* const* captions_cp932,
+                  int count, const char* title_cp932);
+
+  // The file-open dialog; `filter_cp932` is "description|pattern;pattern". The chosen path in
+  // code page 932, valid until the next call; nullptr when cancelled, stopped, or not shown (then
+  // lastError is not empty).
+  const char* (*askOpenFile)(const char* filter_cp932);
+
+  // The step display: the player's window becomes a memo at left, top, width × height with a
+  // frame, on top and resizable, its font `fontSize` points; false when Qt cannot start.
+  bool (*showStepDisplay)(int left, int top, int width, int height, int fontSize,
+                          const char* title_cp932);
+  // One line (code page 932) appended to the memo and painted at once.
+  void (*appendStepLine)(const char* line_cp932);
+  // The window frameless again, width × height where it stands, no longer on top.
+  void (*endStepDisplay)(int width, int height);
+  // The memo's lines in code page 932, each ended by a line feed: for tests.
+  const char* (*stepText)();
 
   // Ends Qt, for the player's shutdown path (never while a box is open). Safe to call more than
   // once and before Qt has started; a later dialog starts Qt again.

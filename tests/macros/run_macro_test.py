@@ -18,7 +18,8 @@ reads it. Its own comments say what to expect, compared as Shift-JIS bytes:
   ; args: <arguments>        more command-line arguments, split at blanks
   ; ini: <key>=<value>       a key of "Wrenly.INI" section Options
   ; without: <file>          the program folder lacks this default file
-  ; desktop: <directive>     a line of the simulated desktop's script (UTF-8, as scripts are)
+  ; desktop: <directive>     a line of the simulated desktop's script (UTF-8, as scripts are);
+                             {folder} stands for the program folder as the player names it
   ;> <name>: <line>          a line of another file in the test folder (CRLF, Shift-JIS); the
                              name may hold folders, which are made
   ;< <name>: <line>          after the run, the next line of that file, which must hold exactly
@@ -188,9 +189,11 @@ def main():
         macro = os.path.join(folder, "test.mac")
         with open(macro, "wb") as f:
             f.write(macro_bytes(source, found))
+        folder_name = player.path(os.path.realpath(folder) + "/")
         script = os.path.join(folder, "desktop.txt")
         with open(script, "wb") as f:
-            f.write(b"".join(v.encode("utf-8") + b"\n" for k, v, _ in found if k == "desktop"))
+            f.write(b"".join(v.replace("{folder}", folder_name).encode("utf-8") + b"\n"
+                             for k, v, _ in found if k == "desktop"))
         trace = os.path.join(folder, "trace.txt")
         args = player.command(folder, "--headless", "--trace=" + player.path(trace),
                               "--trace-encoding=cp932", "--desktop-script=" + player.path(script),
@@ -203,7 +206,7 @@ def main():
                           next((v for k, v, _ in found if k == "signal"), None), trace)
         with open(trace, "rb") as f:
             actual = f.read().splitlines()
-        program_folder = quoted(player.path(os.path.realpath(folder) + "/"))
+        program_folder = quoted(folder_name)
         macro_name = quoted(player.path(macro).upper() if runner else macro)
         expected = [(sjis(v.replace("{folder}", program_folder).replace("{macro}", macro_name)),
                      number) for k, v, number in found if k == "expect"]

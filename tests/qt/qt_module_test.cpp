@@ -382,3 +382,56 @@ TEST_F(QtModuleTest, QtStartsAgainAfterTheShutdown) {
 
 }  // namespace
 }  // namespace wrenly::qt
+
+namespace wrenly::qt {
+namespace {
+
+// The menu's keys are typed into the popup from inside its own event loop.
+void TypeIntoMenuWhenUp(const QString& typed, Qt::Key key) {
+  QTimer::singleShot(10, [typed, key] {
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup == nullptr || !popup->isVisible()) return TypeIntoMenuWhenUp(typed, key);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, typed);
+    QCoreApplication::sendEvent(popup, &press);
+  });
+}
+
+class QtPlayerWindowTest : public QtModuleTest {};
+
+TEST_F(QtPlayerWindowTest, ATypedCharacterPicksTheFirstItemItBeginsAndEscapePicksNone) {
+  const std::string title = "Wrenly V0.74a";
+  const std::vector<std::string> captions = {text::Sjis("^_記録"), text::Sjis("- 終了"), "b first",
+                                             "B second", "a & b"};
+  std::vector<const char*> texts;
+  for (const std::string& caption : captions) texts.push_back(caption.c_str());
+  const auto show = [&] {
+    return module()->showMenu(10, 10, 60, 16, texts.data(), static_cast<int>(texts.size()),
+                              title.c_str());
+  };
+  // Qt runs before the first menu, so that the keys can be sent from inside its loop.
+  ASSERT_TRUE(module()->showStepDisplay(0, 0, 200, 200, 10, title.c_str()));
+  const struct {
+    QString typed;
+    Qt::Key key;
+    int picked;
+  } cases[] = {
+      {"B", Qt::Key_B, 2}, {"-", Qt::Key_Minus, 1}, {"a", Qt::Key_A, 4}, {"", Qt::Key_Escape, -1}};
+  for (const auto& c : cases) {
+    TypeIntoMenuWhenUp(c.typed, c.key);
+    EXPECT_EQ(show(), c.picked) << c.typed.toStdString();
+  }
+}
+
+TEST_F(QtPlayerWindowTest, TheStepDisplayKeepsEveryLine) {
+  const std::string title = "Wrenly V0.74a";
+  ASSERT_TRUE(module()->showStepDisplay(0, 0, 200, 200, 10, title.c_str()));
+  module()->appendStepLine("STEP ON 0 0");
+  module()->appendStepLine(text::Sjis("SET %1 表示").c_str());
+  module()->endStepDisplay(60, 16);
+  module()->appendStepLine("HELLO");
+  EXPECT_EQ(std::string(module()->stepText()),
+            "STEP ON 0 0\n" + text::Sjis("SET %1 表示") + "\nHELLO\n");
+}
+
+}  // namespace
+}  // namespace wrenly::qt

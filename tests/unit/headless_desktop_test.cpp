@@ -517,6 +517,13 @@ TEST(DesktopScript, ReportsTheFirstFaultyLineAndChangesNothing) {
       {"signal 15 at box 0", "desktop script:1: \"0\" is not a number from 1 to"},
       {"signal 15 on box 1", "desktop script:1: \"at\" expected before the moment"},
       {"signal 15 now", "desktop script:1: wrong number of words; write: signal <number> at"},
+      {"menu", "desktop script:1: wrong number of words; write: menu click <caption>"},
+      {"menu key", "desktop script:1: write: menu click <caption> | menu key <character>"},
+      {"menu key ab", "desktop script:1: a menu key is one character"},
+      {"menu escape now", "desktop script:1: write: menu click <caption>"},
+      {"menu press x", "desktop script:1: write: menu click <caption>"},
+      {"file choose", "desktop script:1: write: file choose <path> | file cancel"},
+      {"file cancel now", "desktop script:1: write: file choose <path> | file cancel"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);

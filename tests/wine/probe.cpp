@@ -27,9 +27,16 @@ std::string Utf8(const std::wstring& wide) {
 BOOL CALLBACK PrintChild(HWND child, LPARAM) {
   wchar_t type[64] = {};
   GetClassNameW(child, type, 64);
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(child)) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextW(child, text.data(), static_cast<int>(text.size()))));
+  // WM_GETTEXT, not GetWindowTextW: across processes only the message reads what an edit
+  // control holds now.
+  // A window whose thread does not answer within a second reads as empty.
+  DWORD_PTR length = 0;
+  SendMessageTimeoutW(child, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 1000, &length);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  DWORD_PTR copied = 0;
+  SendMessageTimeoutW(child, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()),
+                      SMTO_ABORTIFHUNG, 1000, &copied);
+  text.resize(static_cast<std::size_t>(copied));
   std::printf("%s %s\n", Utf8(type).c_str(), Utf8(text).c_str());
   return TRUE;
 }

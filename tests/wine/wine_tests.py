@@ -229,6 +229,71 @@ def captures_hold_what_the_screen_shows(session):
            f"the foreground window's capture is {width}x{height}, its rectangle {window.rect}")
 
 
+# ---- the menu window ------------------------------------------------------------------------
+
+def start_menu(session, menu_lines, files=None):
+    """The player in menu-window mode from a folder with this Wrenly.MNU (and other files), once
+    its window shows."""
+    folder = session.program_folder()
+    with open(os.path.join(folder, "Wrenly.MNU"), "wb") as f:
+        f.write(b"".join(line.encode("cp932") + b"\r\n" for line in menu_lines))
+    for name, data in (files or {}).items():
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
+    player = session.wine(os.path.join(folder, "wrenly.exe"), stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE)
+    wait_for(lambda: session.visible_windows(f"^{CAPTION}$"), "the menu window")
+    # The popup menu is a window of the player's class beside its own.
+    wait_for(lambda: len(session.xdotool("search", "--onlyvisible", "--class", "wrenly.exe",
+                                         check=False).split()) >= 2, "the menu")
+    return player
+
+
+def ended(player):
+    try:
+        return player.wait(timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        player.kill()
+        raise Failure("the player did not end")
+
+
+@group("menu")
+def a_typed_key_picks_an_entry_whose_keys_reach_the_window(session):
+    window = receiver(session)
+    player = start_menu(session, [":m macro", "keys.mac", ":k keys", "__KEY a"],
+                        {"keys.mac": b"KEY b\r\n"})
+    session.xdotool("key", "--delay", 100, "m")
+    # The release of the typed "m" may reach the window too, once the menu has closed.
+    got = [" ".join(words) for words in window.wait_lines("key", 2) if words[1] == "66"]
+    expect(got == ["down 66 0 0", "up 66 0 0"], f"the entry's keys: {got}")
+    expect(ended(player) == 0, player.returncode)
+
+
+@group("menu")
+def escape_ends_the_menu_with_exit_code_0(session):
+    player = start_menu(session, [":x", "x.mac"])
+    session.xdotool("key", "--delay", 100, "Escape")
+    expect(ended(player) == 0, player.returncode)
+
+
+@group("menu")
+def step_on_shows_the_lines_in_the_memo(session):
+    # The loop lets the player's thread answer the probe between its lines. Wine may still hold
+    # Escape down from an earlier case, whose release reached no Wine window: another break key.
+    player = session.start_player("SETBREAKKEY [F12]\nSTEP ON 0 0\nSET %1 2\nSTEP done\n"
+                                  "STEP OFF\n:loop\nDELAY 10\nGOTO :loop")
+    wait_for(lambda: session.visible_windows(f"^{CAPTION}$"), "the step display")
+    # The memo's text comes as one probe line whose line breaks split it.
+    expected = ["Edit STEP ON 0 0", "SET %1 2", "STEP done", "DONE", "STEP OFF"]
+    memo = lambda: [line for line in session.probe("box", CAPTION).splitlines() if line]
+    wait_for(lambda: "STEP OFF" in memo(), "the memo's lines")
+    shown = memo()
+    start = shown.index(expected[0]) if expected[0] in shown else 0
+    expect(shown[start:start + 5] == expected, f"the memo holds {shown}")
+    player.send_signal(signal.SIGINT)
+    expect(ended(player) == 128 + signal.SIGINT, player.returncode)
+
+
 # ---- the backend against Wine windows -------------------------------------------------------
 
 @group("backend")

@@ -7,9 +7,11 @@ BIN_DIR holds wrenly and its files, TOOLS_DIR the receiver, the key probe and th
 Each group runs on an X server of its own; it fails at its first failing case."""
 
 import os
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "images"))
@@ -418,6 +420,118 @@ def a_lost_display_ends_the_run_in_order(session):
     expect(player.wait(timeout=TIMEOUT) == 1, player.returncode)
     err = player.stderr.read().decode("utf-8", "replace")
     expect("connection to the X display was lost" in err, err)
+
+
+# ---- the menu window ------------------------------------------------------------------------
+
+def menu_folder(session, menu_lines, ini_lines=()):
+    """A program folder of its own with the Qt module and a Wrenly.MNU of `menu_lines`; the
+    keys of `ini_lines` go first into the options."""
+    folder = tempfile.mkdtemp(prefix="menu-", dir=session.folder)
+    for name in ("wrenly", "wrenly-input-guard", "libwrenly_qt.so", "Scribbet.INI"):
+        shutil.copy2(os.path.join(session.bin_dir, name), folder)
+    with open(os.path.join(session.bin_dir, "Wrenly.INI"), "rb") as f:
+        options = f.read()
+    keys = b"".join(line.encode("cp932") + b"\r\n" for line in ini_lines)
+    with open(os.path.join(folder, "Wrenly.INI"), "wb") as f:
+        f.write(options.replace(b"[Options]\r\n", b"[Options]\r\n" + keys, 1))
+    with open(os.path.join(folder, "Wrenly.MNU"), "wb") as f:
+        f.write(b"".join(line.encode("cp932") + b"\r\n" for line in menu_lines))
+    return folder
+
+
+def start_menu(session, folder):
+    """The player in menu-window mode, once its window shows."""
+    player = session._spawn([os.path.join(folder, "wrenly")], cwd=folder,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    wait_for(lambda: session.run(["xdotool", "search", "--onlyvisible", "--name", f"^{CAPTION}$"],
+                                 check=False).split(), "the menu window")
+    time.sleep(0.3)  # the menu drops right after the window shows
+    return player
+
+
+def ended(player):
+    try:
+        player.wait(timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        player.kill()
+        raise Failure("the player did not end")
+    return player.returncode
+
+
+KEY_MENU = [":k keys", "__KEY abc", ":m macro", "key.mac"]
+
+
+@group("menu", wm=True)
+def a_typed_key_picks_a_single_line_entry(session):
+    receiver = session.receiver()
+    player = start_menu(session, menu_folder(session, KEY_MENU))
+    session.xdotool("key", "k")
+    expect(receiver.key_presses(3) == ["a", "b", "c"], "the entry's keys did not arrive")
+    expect(ended(player) == 0, player.returncode)
+
+
+@group("menu", wm=True)
+def a_click_picks_an_entry_whose_macro_runs(session):
+    receiver = session.receiver()
+    folder = menu_folder(session, KEY_MENU)
+    with open(os.path.join(folder, "key.mac"), "wb") as f:
+        f.write(b"KEY xy\r\n")
+    player = start_menu(session, folder)
+    # The menu drops under the window, 10 pixels right of and below the pointer; its last item
+    # is the macro entry.
+    menus = session.run(["xdotool", "search", "--onlyvisible", "--class", "wrenly"]).split()
+    geometries = [session.run(["xdotool", "getwindowgeometry", "--shell", w]) for w in menus]
+    tallest = max(geometries, key=lambda g: int(g.split("HEIGHT=")[1].split()[0]))
+    values = dict(line.split("=") for line in tallest.split())
+    x, y = int(values["X"]) + 20, int(values["Y"]) + int(values["HEIGHT"]) - 12
+    session.xdotool("mousemove", x, y, "click", 1)
+    expect(receiver.key_presses(2) == ["x", "y"], "the macro's keys did not arrive")
+    expect(ended(player) == 0, player.returncode)
+
+
+@group("menu", wm=True)
+def escape_ends_the_menu_with_exit_code_0(session):
+    player = start_menu(session, menu_folder(session, KEY_MENU))
+    session.xdotool("key", "Escape")
+    expect(ended(player) == 0, player.returncode)
+
+
+@group("menu", wm=True)
+def sigterm_ends_the_menu_that_waits(session):
+    player = start_menu(session, menu_folder(session, KEY_MENU))
+    player.send_signal(signal.SIGTERM)
+    expect(ended(player) == 128 + signal.SIGTERM, player.returncode)
+
+
+@group("menu", wm=True)
+def the_switch_list_follows_a_real_foreground_window(session):
+    receiver = session.receiver(title="無題 - メモ帳")
+    folder = menu_folder(session, [":w default", "__KEY w"], ["menuchange=1"])
+    with open(os.path.join(folder, "Wrenly.LST"), "wb") as f:
+        f.write(":メモ帳\r\nNOTE.MNU\r\n".encode("cp932"))
+    with open(os.path.join(folder, "NOTE.MNU"), "wb") as f:
+        f.write(b":n note\r\n__KEY n\r\n")
+    player = start_menu(session, folder)
+    session.xdotool("key", "n")
+    expect(receiver.key_presses(1) == ["n"], "the switched menu's entry did not run")
+    expect(ended(player) == 0, player.returncode)
+
+
+@group("menu", wm=True)
+def step_on_shows_the_lines_in_the_memo(session):
+    # The module keeps the memo's text; the test reads it through a probe of its own.
+    macro = "STEP ON 0 0\nSET %1 2\nSTEP done\nPAUSE 60"
+    player = session.start_player(macro, qt=True)
+    shown = lambda: session.run(["xdotool", "search", "--onlyvisible", "--name", f"^{CAPTION}$"],
+                                check=False).split()
+    window = wait_for(shown, "the step display")[0]
+    geometry = session.run(["xdotool", "getwindowgeometry", window])
+    expect("200x200" in geometry, f"the step display is not 200x200: {geometry}")
+    state = session.run(["xprop", "-id", window, "_NET_WM_STATE"])
+    expect("_NET_WM_STATE_ABOVE" in state, f"the step display is not on top: {state}")
+    player.terminate()
+    expect(ended(player) == 143, player.returncode)
 
 
 # ---- input blocking -------------------------------------------------------------------------

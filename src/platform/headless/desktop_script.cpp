@@ -12,6 +12,7 @@
 #include "common/image/bitmap_reader.h"
 #include "common/text/encoding.h"
 #include "common/text/letter_case.h"
+#include "common/text/sjis.h"
 #include "platform/dialog_rules/answers.h"
 #include "platform/headless/virtual_clock.h"
 
@@ -287,16 +288,9 @@ std::string Window(const Words& words, HeadlessConfig& config, platform::System*
   return {};
 }
 
-// The text from words[first] to words[last], blanks between them kept as written.
-std::string_view WordsFrom(const Words& words, std::size_t first, std::size_t last) {
-  const std::string_view end = words[last];
-  return {words[first].data(),
-          static_cast<std::size_t>(end.data() + end.size() - words[first].data())};
-}
-
 // The rest of the line is the text, in UTF-8 as the script is.
 std::string Clipboard(const Words& words, HeadlessConfig& config, platform::System*) {
-  config.clipboard = text::Utf8ToCp932(WordsFrom(words, 1, words.size() - 1));
+  config.clipboard = text::Utf8ToCp932(Between(words, 1, words.size() - 1));
   return {};
 }
 
@@ -306,12 +300,12 @@ std::string Program(const Words& words, HeadlessConfig& config, platform::System
   ScriptedProgram program;
   if (text::EqualsIgnoringCase(words[n - 1], "refused")) {
     program.refused = true;
-    program.name = text::Utf8ToCp932(WordsFrom(words, 1, n - 2));
+    program.name = text::Utf8ToCp932(Between(words, 1, n - 2));
   } else if (n >= 4 && text::EqualsIgnoringCase(words[n - 2], "runs")) {
     const auto ms = Integer(words[n - 1], 0, UINT32_MAX);
     if (!ms) return NotANumber(words[n - 1], 0, UINT32_MAX);
     program.runsMs = static_cast<std::uint32_t>(*ms);
-    program.name = text::Utf8ToCp932(WordsFrom(words, 1, n - 3));
+    program.name = text::Utf8ToCp932(Between(words, 1, n - 3));
   } else {
     return "write: program <name> refused|runs <ms>";
   }
@@ -336,8 +330,41 @@ std::string Input(const Words& words, HeadlessConfig& config, platform::System*)
   }
   if (!text::EqualsIgnoringCase(words[1], "ok")) return "write: input ok [<text>] or input cancel";
   const std::string text =
-      words.size() > 2 ? text::Utf8ToCp932(WordsFrom(words, 2, words.size() - 1)) : std::string();
+      words.size() > 2 ? text::Utf8ToCp932(Between(words, 2, words.size() - 1)) : std::string();
   config.inputs.push_back({true, text});
+  return {};
+}
+
+// "menu click <caption>", "menu key <character>" or "menu escape": what the simulated user does
+// with the next menu; the caption is everything after "click", blanks inside kept, in UTF-8.
+std::string Menu(const Words& words, HeadlessConfig& config, platform::System*) {
+  using Kind = MenuAction::Kind;
+  const std::string_view how = words[1];
+  if (text::EqualsIgnoringCase(how, "escape") && words.size() == 2) {
+    config.menu.actions.push_back({Kind::Escape, {}});
+    return {};
+  }
+  const bool click = text::EqualsIgnoringCase(how, "click");
+  if ((!click && !text::EqualsIgnoringCase(how, "key")) || words.size() < 3) {
+    return "write: menu click <caption> | menu key <character> | menu escape";
+  }
+  std::string typed = text::Utf8ToCp932(Between(words, 2, words.size() - 1));
+  if (!click && text::jLength(typed) != 1) return "a menu key is one character";
+  config.menu.actions.push_back({click ? Kind::Caption : Kind::Key, std::move(typed)});
+  return {};
+}
+
+// "file choose <path>" or "file cancel": the answer of the next file dialog; the path is
+// everything after "choose", blanks inside kept, in UTF-8.
+std::string File(const Words& words, HeadlessConfig& config, platform::System*) {
+  if (text::EqualsIgnoringCase(words[1], "cancel") && words.size() == 2) {
+    config.menu.files.emplace_back();
+    return {};
+  }
+  if (!text::EqualsIgnoringCase(words[1], "choose") || words.size() < 3) {
+    return "write: file choose <path> | file cancel";
+  }
+  config.menu.files.emplace_back(text::Utf8ToCp932(Between(words, 2, words.size() - 1)));
   return {};
 }
 
@@ -366,6 +393,8 @@ constexpr Directive kDirectives[] = {
     {"input", 1, SIZE_MAX, "input ok [<text>] | input cancel", Input},
     {"fill", 5, 5, "fill <colour> <x> <y> <width> <height>", Fill},
     {"bitmap", 3, SIZE_MAX, "bitmap <file> <x> <y>", Bitmap},
+    {"menu", 1, SIZE_MAX, "menu click <caption> | menu key <character> | menu escape", Menu},
+    {"file", 1, SIZE_MAX, "file choose <path> | file cancel", File},
 };
 
 // The words of a line without its comment; blanks and tabs separate them.

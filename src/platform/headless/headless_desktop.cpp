@@ -37,7 +37,8 @@ HeadlessDesktop::HeadlessDesktop(HeadlessConfig config, platform::System& system
       clipboard_(*trace_, std::move(config.clipboard)),
       programs_(*trace_, clock_, std::move(config.programs)),
       textEntry_(*trace_, windows_, config.imeOpen),
-      sound_(*trace_) {
+      sound_(*trace_),
+      menuWindow_(*trace_, session_, std::move(config.menu)) {
   keys_.ApplyTime(0);
 }
 

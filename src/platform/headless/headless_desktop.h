@@ -10,6 +10,7 @@
 #include "platform/headless/headless_dialogs.h"
 #include "platform/headless/headless_input.h"
 #include "platform/headless/headless_programs.h"
+#include "platform/headless/headless_menu_window.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/headless/headless_session.h"
 #include "platform/headless/headless_text_entry.h"
@@ -39,6 +40,7 @@ class HeadlessDesktop : public platform::Desktop {
   platform::Programs& programs() override { return programs_; }
   platform::TextEntry& textEntry() override { return textEntry_; }
   platform::Sound& sound() override { return sound_; }
+  platform::MenuWindow& menuWindow() override { return menuWindow_; }
 
  private:
   HeadlessDesktop(HeadlessConfig config, platform::System& system, std::unique_ptr<Trace> trace,
@@ -57,6 +59,7 @@ class HeadlessDesktop : public platform::Desktop {
   HeadlessPrograms programs_;
   HeadlessTextEntry textEntry_;
   HeadlessSound sound_;
+  HeadlessMenuWindow menuWindow_;
 };
 
 }  // namespace wrenly::headless

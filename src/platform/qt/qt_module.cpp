@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/text/encoding.h"
 #include "platform/dialog_rules/box_lines.h"
@@ -14,6 +15,7 @@
 #include "platform/qt/box_title.h"
 #include "platform/qt/input_box.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/player_window.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/stop_watch.h"
 
@@ -52,6 +54,51 @@ int InputBoxEntry(const char* caption_cp932, const char* prompt_cp932, const cha
   return 1;
 }
 
+int ShowMenuEntry(int left, int top, int width, int height, const char* const* captions_cp932,
+                  int count, const char* title_cp932) {
+  last_error.clear();
+  if (!StartQt(last_error)) return -2;
+  std::vector<std::string> captions;
+  for (int i = 0; i < count; ++i) captions.emplace_back(captions_cp932[i]);
+  return ShowPlayerMenu({left, top, width, height}, captions, title_cp932);
+}
+
+const char* AskOpenFileEntry(const char* filter_cp932) {
+  static std::string chosen;
+  last_error.clear();
+  if (!StartQt(last_error)) return nullptr;
+  const std::optional<std::string> path = AskOpenFile(filter_cp932);
+  if (!path) return nullptr;
+  chosen = *path;
+  return chosen.c_str();
+}
+
+// The memo exists only once the display was shown with Qt running; before, nothing is appended.
+bool step_shown = false;
+
+bool ShowStepDisplayEntry(int left, int top, int width, int height, int fontSize,
+                          const char* title_cp932) {
+  last_error.clear();
+  if (!StartQt(last_error)) return false;
+  ShowStepDisplay({left, top, width, height}, fontSize, title_cp932);
+  step_shown = true;
+  return true;
+}
+
+void AppendStepLineEntry(const char* line_cp932) {
+  if (step_shown) AppendStepLine(line_cp932);
+}
+
+void EndStepDisplayEntry(int width, int height) {
+  if (step_shown) EndStepDisplay(width, height);
+}
+
+const char* StepTextEntry() {
+  static std::string text;
+  text = step_shown ? StepText() : std::string();
+  return text.c_str();
+}
+
 const char* LastErrorEntry() { return last_error.c_str(); }
 
 constexpr ModuleTable kTable = {
@@ -61,6 +108,12 @@ constexpr ModuleTable kTable = {
     .watchStop = WatchStop,
     .processEvents = ProcessQtEvents,
     .lastError = LastErrorEntry,
+    .showMenu = ShowMenuEntry,
+    .askOpenFile = AskOpenFileEntry,
+    .showStepDisplay = ShowStepDisplayEntry,
+    .appendStepLine = AppendStepLineEntry,
+    .endStepDisplay = EndStepDisplayEntry,
+    .stepText = StepTextEntry,
     .shutdown = StopQt,
     .inputBox = InputBoxEntry,
 };

@@ -21,6 +21,8 @@ void WatchStop(StopCheck check, void* context) {
   stop_context = context;
 }
 
+bool StopAsked() { return stop_check != nullptr && stop_check(stop_context) != 0; }
+
 void CloseWhenStopped(QDialog& dialog) {
   if (stop_check == nullptr) return;
   auto* timer = new QTimer(&dialog);

@@ -11,6 +11,9 @@ using StopCheck = int (*)(void* context);
 // The check every dialog of the module asks while it waits; nullptr asks nothing.
 void WatchStop(StopCheck check, void* context);
 
+// Has a stop been asked for? False while no check is watched.
+bool StopAsked();
+
 // Makes `dialog` ask the check a few times a second while it runs, and close without an answer
 // (done(0), no button clicked) once a stop has been asked for. A stop signal only sets a flag,
 // which wakes no event loop; asking keeps every modal wait of the module short of a second.

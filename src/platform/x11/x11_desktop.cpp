@@ -39,7 +39,8 @@ X11Desktop::X11Desktop(std::unique_ptr<X11Display> display, platform::System& sy
       clipboard_(*display_, ownWindow_, session_, system_.ProgramFolder(),
                  dialog_rules::NoticesOnStandardError()),
       textEntry_(*display_, input_, windows_, clock_),
-      sound_(*display_) {}
+      sound_(*display_),
+      menuWindow_(*display_, qt_, session_, windows_, dialog_rules::NoticesOnStandardError()) {}
 
 }  // namespace wrenly::x11
 

@@ -17,6 +17,7 @@
 #include "platform/x11/x11_key_state.h"
 #include "platform/x11/x11_keymap.h"
 #include "platform/x11/x11_own_window.h"
+#include "platform/x11/x11_menu_window.h"
 #include "platform/x11/x11_screen.h"
 #include "platform/x11/x11_session.h"
 #include "platform/x11/x11_text_entry.h"
@@ -41,6 +42,7 @@ class X11Desktop : public platform::Desktop {
   platform::Programs& programs() override { return system_.programs(); }
   platform::TextEntry& textEntry() override { return textEntry_; }
   platform::Sound& sound() override { return sound_; }
+  platform::MenuWindow& menuWindow() override { return menuWindow_; }
 
  private:
   // In the order of construction; they end in reverse, the display last, after the input has
@@ -63,6 +65,7 @@ class X11Desktop : public platform::Desktop {
   X11Clipboard clipboard_;
   X11TextEntry textEntry_;
   X11Sound sound_;
+  X11MenuWindow menuWindow_;
 };
 
 }  // namespace wrenly::x11

@@ -54,7 +54,7 @@ constexpr Command kCommands[] = {
     {"SET-IME", CmdSetIme},
     {"HOTKEY", CmdNotAvailable},
     {"SEND", CmdSend},
-    {"STEP", CmdNotAvailable},
+    {"STEP", CmdStep},
     // files and INI values
     {"OPEN", CmdOpen},
     {"CLOSE", CmdClose},

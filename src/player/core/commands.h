@@ -64,6 +64,9 @@ void CmdSetIme(Player& player, MacroLine& line);
 // PASTE command, and every line that is no command while auto-paste is on.
 void PasteText(Player& player, std::string_view text);
 
+// step_display.cpp
+void CmdStep(Player& player, MacroLine& line);
+
 // file_commands.cpp
 void CmdOpen(Player& player, MacroLine& line);
 void CmdClose(Player& player, MacroLine& line);

@@ -91,6 +91,8 @@ bool ExecuteBranchLine(Player& player, MacroLine& line) {
       return false;
     case BranchLine::BlockIf:
     case BranchLine::BlockUnless:
+      // Shown before its condition is worked out, also in a branch that is skipped.
+      if (player.step.on) ShowStep(player, line.text);
       BlockIf(player, line, line.branch == BranchLine::BlockUnless);
       break;
     case BranchLine::ElseIf:
@@ -142,6 +144,7 @@ void ExecuteLine(Player& player, MacroLine& line) {
   if (line.label) return;
   if (ExecuteBranchLine(player, line)) return;
   if (!player.driver.BranchRuns()) return;
+  if (player.step.on) ShowStep(player, line.text);
   if (!line.commandResolved) {
     line.command = FindCommand(line.word);
     line.commandResolved = true;

@@ -1,4 +1,5 @@
-// File names as the image commands read them: the extension, and a name given another one.
+// File names as the commands read them: the extension, the name without its folders, and a name
+// given another extension.
 #pragma once
 
 #include <string>
@@ -10,6 +11,9 @@ namespace wrenly::core {
 // none. Folders end at "/" and at a "\" that is a character of its own (never the second byte
 // of a double-byte character such as 表 or ソ), on every system.
 std::string_view Extension(std::string_view name);
+
+// The file's own name, without its folders (found as Extension finds them).
+std::string_view FileNameOf(std::string_view path);
 
 // The name with its extension replaced by `extension`, or with it added when it has none.
 std::string WithExtension(std::string_view name, std::string_view extension);

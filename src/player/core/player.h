@@ -13,6 +13,7 @@
 #include "player/core/macro_program.h"
 #include "player/core/macro_text.h"
 #include "player/core/player_error_report.h"
+#include "player/core/step_display.h"
 #include "player/expr/evaluator.h"
 #include "player/expr/file_table.h"
 #include "player/expr/graph_slots.h"
@@ -49,6 +50,7 @@ struct Player {
   expr::FileTable files;     // OPEN's numbered files, open until CLOSE or the shutdown
   input::Synthesizer synth;  // every key and button the player sends, and what a macro holds
   InputBlockState block;
+  StepState step;          // STEP: kept from one run to the next
   int breakKey = kEscape;  // SETBREAKKEY's key: down after a line, it stops the run
   platform::Point origin;  // SETORIGIN's offset of absolute pointer positions
   bool residentMode = false;

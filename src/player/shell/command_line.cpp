@@ -68,7 +68,8 @@ DesktopChoice TakeDesktopOptions(std::vector<std::string>& args) {
 const char* const kHelpText =
     "usage: wrenly [-FILE=macro] [-TSR] [/%N=value ...] [options]\n"
     "\n"
-    "  -FILE=path        run the macro file and end (with -TSR: the hotkey file)\n"
+    "  -FILE=path        run the macro file and end (with -TSR: the hotkey file); without it\n"
+    "                    the menu of Wrenly.MNU opens next to the mouse pointer\n"
     "  -TSR              stay resident with the hotkeys of the hotkey file\n"
     "  /%N=value         preset variable %N (0-63) before the macro runs\n"
     "\n"
@@ -81,12 +82,13 @@ const char* const kHelpText =
     "  --answers=LIST             answers to the simulated desktop's dialogs, in order, e.g.\n"
     "                             yes,no,ok (afterwards: asked on a terminal, else the first\n"
     "                             button)\n"
-    "  --desktop-script=FILE      windows, keys and clock of the simulated desktop\n"
+    "  --desktop-script=FILE      windows, keys, clock and menu picks of the simulated\n"
+    "                             desktop\n"
     "\n"
-    "Macro files:\n"
-    "  --encoding=cp932|utf-8     read macro files as Shift-JIS or as UTF-8 (default: UTF-8 when\n"
-    "                             a file starts with a byte-order mark or is valid UTF-8 beyond\n"
-    "                             ASCII, else Shift-JIS)\n"
+    "Macro and menu files:\n"
+    "  --encoding=cp932|utf-8     read macro and menu files as Shift-JIS or as UTF-8\n"
+    "                             (default: UTF-8 when a file starts with a byte-order mark or\n"
+    "                             is valid UTF-8 beyond ASCII, else Shift-JIS)\n"
     "  --help                     this text\n";
 
 }  // namespace wrenly::shell

@@ -8,12 +8,14 @@
 
 #include "common/text/encoding.h"
 #include "platform/native_system.h"
+#include "player/core/argument_values.h"
 #include "player/core/commands.h"
 #include "player/core/driver.h"
 #include "player/core/player.h"
 #include "player/expr/random_generator.h"
 #include "player/shell/command_line.h"
 #include "player/shell/desktop_choice.h"
+#include "player/shell/menu_mode.h"
 #include "player/shell/options.h"
 
 namespace wrenly::shell {
@@ -48,14 +50,28 @@ bool Shutdown(core::Player& player) {
   return core::CloseOpenFiles(player);
 }
 
-void RunMode(core::Player& player, const CommandLine& line) {
-  if (line.resident || line.fileArgument.empty()) {
-    std::fputs(
-        "wrenly: the menu window and resident mode are not part of this build; "
-        "run a macro with -FILE=path\n",
-        stderr);
+// The step display's place and the menu window's size; a one-shot run uses them as well, so that
+// STEP ON shows where the options say.
+void ApplyWindowOptions(core::Player& player, PlayerOptions& options) {
+  const platform::Size screen = player.desktop.screen().ScreenSize();
+  ReadStepGeometry(player.desktop.system(), player.desktop.system().ProgramFolder(), screen.width,
+                   screen.height, options);
+  player.desktop.menuWindow().SetTitle(core::kCaption);
+  core::StepState& step = player.step;
+  step.place = {options.step_left, options.step_top,
+                core::WrappingAdd(options.step_left, options.step_width),
+                core::WrappingAdd(options.step_top, options.step_height)};
+  step.fontSize = options.step_fontsize;
+  step.menuWidth = options.menu_width;
+  step.menuHeight = options.menu_height;
+}
+
+void RunMode(core::Player& player, const CommandLine& line, PlayerOptions& options) {
+  if (line.resident) {
+    std::fputs("wrenly: resident mode is not part of this build\n", stderr);
     throw ProgramEnd{0};
   }
+  if (line.fileArgument.empty()) RunMenuMode(player, options);
   core::RunMacro(player, line.fileArgument);
 }
 
@@ -94,10 +110,12 @@ int Run(platform::Desktop& desktop, const CommandLine& line, core::MacroEncoding
   try {
     InitialiseRunState(player);
     const std::string folder = desktop.system().ProgramFolder();
-    ApplyOptions(player,
-                 ReadPlayerOptions(desktop.system(), folder, player.errors, desktop.dialogs()));
+    PlayerOptions options =
+        ReadPlayerOptions(desktop.system(), folder, player.errors, desktop.dialogs());
+    ApplyOptions(player, options);
+    ApplyWindowOptions(player, options);
     ApplyPresets(player, line);
-    RunMode(player, line);
+    RunMode(player, line, options);
   } catch (const ProgramEnd& end) {
     exitCode = end.exitCode;
   } catch (const std::exception& unexpected) {

@@ -12,7 +12,8 @@ Win32Desktop::Win32Desktop(System& system)
       session_(system_.stopRequest()),
       dialogs_(session_, dialog_rules::NoticesOnStandardError()),
       windows_(clock_),
-      clipboard_(clock_) {}
+      clipboard_(clock_),
+      menuWindow_(session_) {}
 
 }  // namespace wrenly::platform::win32
 

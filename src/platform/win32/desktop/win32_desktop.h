@@ -6,6 +6,7 @@
 #include "platform/win32/desktop/win32_clock.h"
 #include "platform/win32/desktop/win32_dialogs.h"
 #include "platform/win32/desktop/win32_input.h"
+#include "platform/win32/desktop/win32_menu_window.h"
 #include "platform/win32/desktop/win32_screen.h"
 #include "platform/win32/desktop/win32_session.h"
 #include "platform/win32/desktop/win32_text_entry.h"
@@ -32,6 +33,7 @@ class Win32Desktop final : public Desktop {
   Programs& programs() override { return system_.programs(); }
   TextEntry& textEntry() override { return textEntry_; }
   Sound& sound() override { return sound_; }
+  MenuWindow& menuWindow() override { return menuWindow_; }
 
  private:
   System& system_;
@@ -44,6 +46,7 @@ class Win32Desktop final : public Desktop {
   Win32Clipboard clipboard_;
   Win32TextEntry textEntry_;
   Win32Sound sound_;
+  Win32MenuWindow menuWindow_;
 };
 
 }  // namespace wrenly::platform::win32
