@@ -41,7 +41,7 @@ void StartRecorder(core::Player& player, const std::string& folder) {
 void EditFile(core::Player& player, std::string_view editor) {
   const std::optional<std::string> chosen = player.desktop.menuWindow().AskOpenFile(
       text::Sjis("メニュー or マクロファイル (*.MAC;*.MNU)|*.MAC;*.MNU"));
-  core::EndIfStopRequested(player.desktop.session());
+  EndIfStopRequested(player.desktop.session());
   if (chosen && !StartProgram(player, std::string(editor) + " " + Quoted(*chosen)) &&
       !OpenWithTheDefaultEditor(player, editor, *chosen)) {
     core::ShowMessageBox(player, text::Sjis("Err:実行できません：") + std::string(editor));

@@ -59,7 +59,7 @@ std::optional<std::string> MenuFileText(core::Player& player, const std::string&
   std::string problem;
   if (!file.exists) problem = path + text::Sjis(" が存在しません");
   if (file.exists && !file.read) {
-    core::EndIfStopRequested(player.desktop.session());
+    EndIfStopRequested(player.desktop.session());
     problem = path + text::Sjis(" を読めません : ") + file.error;
   }
   int badLine = 0;
@@ -124,7 +124,7 @@ bool IsAbsolute(std::string_view target) {
 void SwitchMenu(Menu& menu) {
   const std::optional<std::string> chosen = menu.player.desktop.menuWindow().AskOpenFile(
       text::Sjis("メニューorマクロファイル (*.MNU,*.MAC)|*.MNU;*.MAC"));
-  core::EndIfStopRequested(menu.player.desktop.session());
+  EndIfStopRequested(menu.player.desktop.session());
   if (!chosen) return;
   if (text::AsciiUpper(core::Extension(*chosen)) == ".MAC") {
     core::RunMacro(menu.player, *chosen);
@@ -165,7 +165,7 @@ void OpenMenu(Menu& menu) {
   for (const MenuEntry& entry : menu.entries) captions.push_back(entry.caption);
   const platform::MenuChoice choice =
       player.desktop.menuWindow().ShowMenu(placement.window, captions);
-  core::EndIfStopRequested(player.desktop.session());
+  EndIfStopRequested(player.desktop.session());
   // A pick that is no item of the menu closed it all the same.
   if (choice.outcome != platform::MenuOutcome::Picked || choice.item < 0 ||
       static_cast<std::size_t>(choice.item) >= captions.size()) {
