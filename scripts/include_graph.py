@@ -9,7 +9,8 @@ src/platform/ are the seam. The rules:
   - the player's core (player/core, player/input, player/expr) includes no backend;
   - a backend includes nothing of the player and no other backend; the dialog rules are a
     library that the backends share, not a backend;
-  - player/shell is where the program is put together: it may name the backends it builds.
+  - player/shell is where the program is put together: it may name the backends it builds;
+  - the recorder (recorder/<x>) includes nothing of the player, and its core no backend.
 Exits 1 when a rule is broken.
 """
 import os
@@ -41,6 +42,11 @@ def broken(source, target):
         return None if target.startswith("common/") else "common reaches beyond common and the seam"
     if source in CORE and (is_backend(target) or target in SHARED):
         return "the core reaches into a backend"
+    if source.startswith("recorder/"):
+        if target.startswith("player/"):
+            return "the recorder reaches into the player"
+        if source == "recorder/core" and is_backend(target):
+            return "the recorder's core reaches into a backend"
     if is_backend(source) or source in SHARED:
         if target.startswith("player/"):
             return "a backend reaches into the player"

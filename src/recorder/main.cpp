@@ -1,18 +1,19 @@
-// The recorder's program entry. With -events=FILE it records a scripted stream of input on no
-// desktop at all and writes the lines it gives; that is how its rules are tried without a display.
+// The recorder's program entry: without arguments its window on the desktop it was started in;
+// with -events=FILE a scripted stream of input recorded on no desktop at all, the lines it gives
+// written out, which is how its rules are tried without a display.
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/keys/key_name_table.h"
-#include "common/text/encoding.h"
 #include "platform/headless/headless_input.h"
 #include "platform/headless/keyboard_layouts.h"
 #include "platform/native_system.h"
 #include "recorder/core/recorder_options.h"
 #include "recorder/headless/event_script.h"
 #include "recorder/headless/script_recording.h"
+#include "recorder/native_recorder.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ struct HeadlessArguments {
 };
 
 constexpr std::string_view kUsage =
-    "usage: scribbet -events=FILE [-lines=FILE] [-ini=FILE] [-layout=us|jp]";
+    "usage: scribbet, or scribbet -events=FILE [-lines=FILE] [-ini=FILE] [-layout=us|jp]";
 
 int Fail(std::string_view message) {
   std::fprintf(stderr, "scribbet: %.*s\n", static_cast<int>(message.size()), message.data());
@@ -90,8 +91,6 @@ int main(int argc, char** argv) {
   HeadlessArguments arguments;
   const std::string unknown = ReadArguments(platform::ProgramArguments(argc, argv), arguments);
   if (!unknown.empty()) return Fail("unknown argument " + unknown + "\n" + std::string(kUsage));
-  if (arguments.events.empty()) {
-    return Fail("the recorder's window is not built for this desktop yet\n" + std::string(kUsage));
-  }
+  if (arguments.events.empty()) return recorder::RunNativeRecorder(*system);
   return RunHeadless(arguments, *system);
 }
