@@ -47,9 +47,15 @@ class ScriptedWindow : public RecorderWindow {
 
 class QuitSequenceTest : public ::testing::Test {
  protected:
+  // A save by a recorder started afresh.
   QuitEnd Quit(std::string_view memo) {
+    sequence_ = std::make_unique<QuitSequence>(*system_, folder_.Folder(), options_);
+    return QuitAgain(memo);
+  }
+  // The same recorder's quit button pressed again after a step was abandoned.
+  QuitEnd QuitAgain(std::string_view memo) {
     window_.memo = memo;
-    return sequence_.Run(window_);
+    return sequence_->Run(window_);
   }
   std::string Read(std::string_view name) const { return folder_.Read(name); }
   bool Exists(std::string_view name) const { return std::filesystem::exists(folder_.Path(name)); }
@@ -57,7 +63,7 @@ class QuitSequenceTest : public ::testing::Test {
   TempFolder folder_;
   std::unique_ptr<platform::System> system_ = platform::MakeNativeSystem();
   RecorderOptions options_;
-  QuitSequence sequence_{*system_, folder_.Folder(), options_};
+  std::unique_ptr<QuitSequence> sequence_;
   ScriptedWindow window_;
 };
 
@@ -151,7 +157,7 @@ TEST_F(QuitSequenceTest, AMissingMenuFileAbandonsTheStepAndARetryLosesNoBackup) 
   EXPECT_EQ(Read("Wrenly.MAC002"), "older\r\n");
 
   folder_.Write("Wrenly.MNU", "");
-  EXPECT_EQ(Quit("new, edited"), QuitEnd::Ended);
+  EXPECT_EQ(QuitAgain("new, edited"), QuitEnd::Ended);
   EXPECT_EQ(Read("Wrenly.MAC"), "new, edited\r\n");
   EXPECT_EQ(Read("Wrenly.MAC001"), "previous\r\n");
   EXPECT_EQ(Read("Wrenly.MAC002"), "older\r\n");
@@ -168,7 +174,7 @@ TEST_F(QuitSequenceTest, ACharacterShiftJisCannotHoldIsNamedBeforeAnythingMoves)
   EXPECT_EQ(Read("Wrenly.MAC"), "previous\r\n");
   EXPECT_FALSE(Exists("Wrenly.MAC001"));
 
-  EXPECT_EQ(Quit("KEY A\r\n; メモ\r\n"), QuitEnd::Ended);
+  EXPECT_EQ(QuitAgain("KEY A\r\n; メモ\r\n"), QuitEnd::Ended);
   EXPECT_EQ(Read("Wrenly.MAC"), "KEY A\r\n; " + text::Sjis("メモ") + "\r\n");
   EXPECT_EQ(Read("Wrenly.MAC001"), "previous\r\n");
 }
