@@ -57,13 +57,12 @@ class Recorder:
             return f.read()
 
     def client(self):
-        """The window's inside: x, y, width, height on the screen."""
-        shell = self.session.xdotool("getwindowgeometry", "--shell", self.window)
-        values = dict(line.split("=") for line in shell.split())
-        return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+        return client(self.session, self.window)
 
     def click_panel(self, x, y):
-        """A click at x,y of the panel, the bottom 53 pixels of the window's inside."""
+        """A click at x,y of the panel, the bottom 53 pixels of the window's inside, once the
+        window is active: the window manager takes the first click on another window."""
+        self.session.xdotool("windowactivate", "--sync", self.window)
         left, top, _, height = self.client()
         self.session.xdotool("mousemove", "--sync", left + x, top + height - 53 + y, "click", "1")
 
@@ -89,6 +88,18 @@ class Recorder:
         data = self.read("Wrenly.MAC")
         expect(data.endswith(b"\r\n"), f"Wrenly.MAC does not end with CR LF: {data[-20:]!r}")
         return data.decode("cp932").split("\r\n")[:-1]
+
+
+def client(session, window):
+    """A window's inside: x, y, width, height on the screen (xwininfo, which unlike xdotool counts
+    the window manager's frame once)."""
+    info = session.run(["xwininfo", "-id", str(window)])
+    values = {}
+    for line in info.splitlines():
+        key, _, value = line.strip().partition(":")
+        values[key] = value.strip()
+    return tuple(int(values[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y",
+                                          "Width", "Height"))
 
 
 def lines_before_quitting(lines):
@@ -156,13 +167,12 @@ def a_burst_of_taps_is_recorded_whole_and_in_order(session):
 def the_tools_note_a_colour_and_a_title(session):
     recorder = Recorder(session, "delay=1500\nInterval=50")
     picture = session.picture(title="picture", geometry=(400, 300, 128, 96))
-    geometry = dict(line.split("=") for line in session.xdotool(
-        "getwindowgeometry", "--shell", picture.window).split())
-    x, y = int(geometry["X"]) + 20, int(geometry["Y"]) + 40
+    left, top, _, _ = client(session, picture.window)
+    x, y = left + 20, top + 40
     recorder.click_panel(84 + 12, 30 + 10)  # the colour button
     session.xdotool("mousemove", "--sync", x, y)
     time.sleep(2)
-    recorder.click_panel(112 + 12, 30 + 10)  # the title button
+    recorder.click_panel(113, 30 + 10)  # the title button, which a narrow window cuts
     session.xdotool("windowactivate", "--sync", picture.window)
     time.sleep(2)
     recorder.quit()
@@ -193,8 +203,12 @@ def a_copy_is_saved_and_added_to_the_menu_file(session):
 @group("recorder")
 def the_close_box_writes_no_macro_but_the_window_place(session):
     recorder = Recorder(session, "top=-20\nleft=30\nwidth=150")
-    session.xdotool("windowactivate", "--sync", recorder.window)
-    session.xdotool("key", "alt+F4")
+    # The frame's close box, at the right end of its title bar.
+    frame = session.run(["xprop", "-id", str(recorder.window), "_NET_FRAME_EXTENTS"])
+    left, right, top, _ = [int(v) for v in frame.split("=")[1].split(",")]
+    x, y, width, _ = recorder.client()
+    session.xdotool("mousemove", "--sync", x + width + right - top * 3 // 4, y - top // 2,
+                    "click", "1")
     try:
         recorder.process.wait(timeout=TIMEOUT)
     except subprocess.TimeoutExpired:

@@ -18,8 +18,8 @@ int RunNativeRecorder(platform::System& system) {
     std::fprintf(stderr, "scribbet: %s\n", why.c_str());
     return 1;
   }
-  X11Recorder recorder(system, *desktop, *input);
-  const int code = recorder.Run();
+  // The window goes before Qt does.
+  const int code = X11Recorder(system, *desktop, *input).Run();
   qt::StopQt();
   return code;
 }
