@@ -100,6 +100,9 @@ RecorderForm::RecorderForm(RecorderFormOwner& owner, std::string_view caption,
   font.setPixelSize(12);
   w.setFont(font);
   w.memo = new QPlainTextEdit(&w);
+  // Recorded lines are no edits of the user's to undo, and an undo stack of every one of them
+  // would grow with the recording.
+  w.memo->setUndoRedoEnabled(false);
   w.panel = new QWidget(&w);
   w.quit = Button(w.panel, "終了(&Q)", {4, 4, 60, 25});
   w.stop = Button(w.panel, "停止(&S)", {72, 4, 60, 25});

@@ -10,16 +10,18 @@ namespace wrenly::recorder {
 
 int RunNativeRecorder(platform::System& system) {
   system.CatchStopRequests();
-  platform::NoNativeDesktop absence;
-  const auto desktop = platform::OpenNativeDesktop(system, absence);
-  std::string why = absence.why;
-  const auto input = desktop ? x11::RawInput::Open(why) : nullptr;
-  if (!input || !qt::StartQt(why)) {
-    std::fprintf(stderr, "scribbet: %s\n", why.c_str());
+  const X11Recorder::DesktopOpener openDesktop = [&system] {
+    platform::NoNativeDesktop absence;
+    return platform::OpenNativeDesktop(system, absence);
+  };
+  std::string why;
+  const auto input = x11::RawInput::Open(why);
+  if (!input || !openDesktop() || !qt::StartQt(why)) {
+    std::fprintf(stderr, "scribbet: %s\n", why.empty() ? "no X11 desktop to record" : why.c_str());
     return 1;
   }
   // The window goes before Qt does.
-  const int code = X11Recorder(system, *desktop, *input).Run();
+  const int code = X11Recorder(system, openDesktop, *input).Run();
   qt::StopQt();
   return code;
 }

@@ -26,21 +26,28 @@ std::string CutTitle(const std::string& title) {
 
 }  // namespace
 
-X11Recorder::X11Recorder(platform::System& system, platform::Desktop& desktop, x11::RawInput& input)
+X11Recorder::DesktopFacts X11Recorder::ReadDesktop(const DesktopOpener& openDesktop) {
+  const std::unique_ptr<platform::Desktop> desktop = openDesktop();
+  return {desktop->screen().ScreenSize(),
+          keys::BuildKeyNameTable(desktop->input(), keys::KeyNameCase::Recorder)};
+}
+
+X11Recorder::X11Recorder(platform::System& system, const DesktopOpener& openDesktop,
+                         x11::RawInput& input)
     : system_(system),
-      desktop_(desktop),
+      openDesktop_(openDesktop),
       input_(input),
+      desktop_(ReadDesktop(openDesktop)),
       optionsPath_(system.ProgramFolder() + std::string(kOptionsFileName)),
-      options_(ReadRecorderOptions(system.profiles(), optionsPath_, desktop.screen().ScreenSize())),
-      names_(keys::BuildKeyNameTable(desktop.input(), keys::KeyNameCase::Recorder)),
-      recording_(names_, options_.selfClick),
+      options_(ReadRecorderOptions(system.profiles(), optionsPath_, desktop_.screen)),
+      recording_(desktop_.names, options_.selfClick),
       quit_(system, system.ProgramFolder(), options_),
       form_(*this, kCaption, options_.window, options_.interval, input.Fd()) {}
 
 int X11Recorder::Run() {
   const int code = form_.Run();
-  const platform::WriteOutcome written = WriteWindowGeometry(
-      system_.profiles(), optionsPath_, form_.OuterRect(), desktop_.screen().ScreenSize());
+  const platform::WriteOutcome written =
+      WriteWindowGeometry(system_.profiles(), optionsPath_, form_.OuterRect(), desktop_.screen);
   if (!written.written) {
     std::fprintf(stderr, "scribbet: %s: %s\n", optionsPath_.c_str(), written.error.c_str());
   }
@@ -48,8 +55,6 @@ int X11Recorder::Run() {
 }
 
 void X11Recorder::InputReady() {
-  // The desktop's own connection hears the same events; they are read off it here too.
-  desktop_.session().ProcessMessages();
   changes_.clear();
   input_.Drain(changes_);
   if (quitting_) return;  // the quit button stops recording for good
@@ -98,7 +103,9 @@ void X11Recorder::TimeCount(bool on) {
 
 void X11Recorder::Colour() {
   form_.After(options_.toolDelay, [this] {
-    const platform::Colour colour = desktop_.screen().Pixel(desktop_.input().GetPointer());
+    const std::unique_ptr<platform::Desktop> desktop = openDesktop_();
+    if (!desktop) return;
+    const platform::Colour colour = desktop->screen().Pixel(desktop->input().GetPointer());
     char hex[16];
     std::snprintf(hex, sizeof hex, "%X", static_cast<unsigned>(colour));
     form_.Append(std::string("; Color=\"") + hex + "\"");
@@ -107,7 +114,9 @@ void X11Recorder::Colour() {
 
 void X11Recorder::Title() {
   form_.After(options_.toolDelay, [this] {
-    platform::TopWindows& windows = desktop_.windows();
+    const std::unique_ptr<platform::Desktop> desktop = openDesktop_();
+    if (!desktop) return;
+    platform::TopWindows& windows = desktop->windows();
     form_.Append("; Title=\"" + CutTitle(windows.Title(windows.Foreground())) + "\"");
   });
 }

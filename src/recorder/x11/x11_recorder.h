@@ -2,6 +2,7 @@
 // tools, and the quit sequence.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,8 +19,13 @@ namespace wrenly::recorder {
 
 class X11Recorder : public qt::RecorderFormOwner, public RecorderWindow {
  public:
-  // All three outlive the recorder; Qt must run.
-  X11Recorder(platform::System& system, platform::Desktop& desktop, x11::RawInput& input);
+  // Opens the desktop for a moment: its own connection hears every key too, which a recorder
+  // that kept it open would have to read as well.
+  using DesktopOpener = std::function<std::unique_ptr<platform::Desktop>()>;
+
+  // `system` and `input` outlive the recorder; `openDesktop` gives a desktop each time; Qt must
+  // run.
+  X11Recorder(platform::System& system, const DesktopOpener& openDesktop, x11::RawInput& input);
 
   // Records until the window ends; returns the exit code, the window's place written back.
   int Run();
@@ -42,14 +48,20 @@ class X11Recorder : public qt::RecorderFormOwner, public RecorderWindow {
   }
 
  private:
+  // What the recorder reads of the desktop once, at start.
+  struct DesktopFacts {
+    platform::Size screen;
+    keys::KeyNameTable names;
+  };
+  static DesktopFacts ReadDesktop(const DesktopOpener& openDesktop);
   void Show(const std::vector<std::string>& lines);
 
   platform::System& system_;
-  platform::Desktop& desktop_;
+  DesktopOpener openDesktop_;
   x11::RawInput& input_;
+  DesktopFacts desktop_;
   std::string optionsPath_;
   RecorderOptions options_;
-  keys::KeyNameTable names_;
   Recording recording_;
   QuitSequence quit_;
   qt::RecorderForm form_;
