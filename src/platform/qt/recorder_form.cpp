@@ -27,7 +27,7 @@ constexpr int kStopCheckMs = 200;
 // The main window: its close box is the owner's to handle.
 class FormWidget : public QWidget {
  public:
-  explicit FormWidget(RecorderFormOwner& owner) : owner_(owner) {}
+  explicit FormWidget(platform::RecorderFormOwner& owner) : owner_(owner) {}
 
  protected:
   void closeEvent(QCloseEvent* event) override {
@@ -43,7 +43,7 @@ class FormWidget : public QWidget {
   QPushButton* stop = nullptr;
 
  private:
-  RecorderFormOwner& owner_;
+  platform::RecorderFormOwner& owner_;
 };
 
 // The buttons share the panel's width: the quit button's left edge is a third of what the two
@@ -67,8 +67,8 @@ QPushButton* Button(QWidget* panel, const char* utf8, QRect place) {
 
 }  // namespace
 
-struct RecorderForm::Parts {
-  RecorderFormOwner& owner;
+struct QtRecorderForm::Parts {
+  platform::RecorderFormOwner& owner;
   std::string title;  // UTF-8
   platform::Rect place;
   FormWidget window;
@@ -78,7 +78,7 @@ struct RecorderForm::Parts {
   std::unique_ptr<QSocketNotifier> input;
   std::vector<std::string> pending;  // UTF-8 lines not shown yet
 
-  explicit Parts(RecorderFormOwner& formOwner) : owner(formOwner), window(formOwner) {}
+  explicit Parts(platform::RecorderFormOwner& formOwner) : owner(formOwner), window(formOwner) {}
   void ShowPending() {
     for (const std::string& line : pending)
       window.memo->appendPlainText(QString::fromStdString(line));
@@ -86,12 +86,12 @@ struct RecorderForm::Parts {
   }
 };
 
-RecorderForm::RecorderForm(RecorderFormOwner& owner, std::string_view caption,
-                           const platform::Rect& outer, int intervalMs, int inputFd)
+QtRecorderForm::QtRecorderForm(platform::RecorderFormOwner& owner,
+                               const platform::RecorderFormSpec& spec, int inputFd)
     : parts_(std::make_unique<Parts>(owner)) {
   Parts& p = *parts_;
-  p.title = BoxTitle(caption);
-  p.place = outer;
+  p.title = BoxTitle(spec.caption);
+  p.place = spec.outer;
   FormWidget& w = p.window;
   w.setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -110,6 +110,7 @@ RecorderForm::RecorderForm(RecorderFormOwner& owner, std::string_view caption,
   timeCount->setGeometry(4, 32, 85, 17);
   QPushButton* colour = Button(w.panel, "色", {84, 30, 25, 20});
   QPushButton* title = Button(w.panel, "タ", {112, 30, 25, 20});
+  const platform::Rect& outer = spec.outer;
   w.setGeometry(outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top);
 
   QObject::connect(w.quit, &QPushButton::clicked, [&owner] { owner.Quit(); });
@@ -123,7 +124,7 @@ RecorderForm::RecorderForm(RecorderFormOwner& owner, std::string_view caption,
   QObject::connect(title, &QPushButton::clicked, [&owner] { owner.Title(); });
 
   p.showLines.setSingleShot(true);
-  p.showLines.setInterval(intervalMs);
+  p.showLines.setInterval(spec.intervalMs);
   QObject::connect(&p.showLines, &QTimer::timeout, [&p] { p.ShowPending(); });
   p.stopCheck.setInterval(kStopCheckMs);
   QObject::connect(&p.stopCheck, &QTimer::timeout, [&owner, this] {
@@ -131,13 +132,16 @@ RecorderForm::RecorderForm(RecorderFormOwner& owner, std::string_view caption,
   });
   p.input = std::make_unique<QSocketNotifier>(inputFd, QSocketNotifier::Read);
   QObject::connect(p.input.get(), &QSocketNotifier::activated, [&owner] { owner.InputReady(); });
-  WatchStop([](void* context) { return static_cast<RecorderFormOwner*>(context)->StopRequested(); },
-            &owner);
+  WatchStop(
+      [](void* context) {
+        return static_cast<platform::RecorderFormOwner*>(context)->StopRequested();
+      },
+      &owner);
 }
 
-RecorderForm::~RecorderForm() { WatchStop(nullptr, nullptr); }
+QtRecorderForm::~QtRecorderForm() { WatchStop(nullptr, nullptr); }
 
-int RecorderForm::Run() {
+int QtRecorderForm::Run() {
   Parts& p = *parts_;
   p.window.show();
   p.window.quit->setFocus();
@@ -156,28 +160,28 @@ int RecorderForm::Run() {
   return p.loop.exec();
 }
 
-void RecorderForm::End(int code) { parts_->loop.exit(code); }
+void QtRecorderForm::End(int code) { parts_->loop.exit(code); }
 
-void RecorderForm::Append(std::string_view line) {
+void QtRecorderForm::Append(std::string_view line) {
   parts_->pending.push_back(text::Cp932ToUtf8(line));
   if (!parts_->showLines.isActive()) parts_->showLines.start();
 }
 
-std::string RecorderForm::MemoText() {
+std::string QtRecorderForm::MemoText() {
   parts_->ShowPending();
   return parts_->window.memo->toPlainText().toStdString();
 }
 
-platform::Rect RecorderForm::OuterRect() {
+platform::Rect QtRecorderForm::OuterRect() {
   const QRect frame = parts_->window.frameGeometry();
   return {frame.x(), frame.y(), frame.x() + frame.width(), frame.y() + frame.height()};
 }
 
-void RecorderForm::After(int ms, std::function<void()> then) {
+void QtRecorderForm::After(int ms, std::function<void()> then) {
   QTimer::singleShot(ms, &parts_->window, std::move(then));
 }
 
-std::optional<std::string> RecorderForm::AskSavePath() {
+std::optional<std::string> QtRecorderForm::AskSavePath() {
   QFileDialog dialog(&parts_->window);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilter(QString::fromUtf8("Wrenly マクロファイル (*.MAC)"));
@@ -190,7 +194,7 @@ std::optional<std::string> RecorderForm::AskSavePath() {
   return text::Utf8NameToCp932(dialog.selectedFiles().front().toStdString());
 }
 
-int RecorderForm::AskMessageBox(std::string_view text, unsigned flags) {
+int QtRecorderForm::AskMessageBox(std::string_view text, unsigned flags) {
   return RunMessageBox(text::Cp932ToUtf8(text), parts_->title, flags);
 }
 

@@ -59,7 +59,7 @@ void RawInput::MapKeys() {
   }
 }
 
-void RawInput::Drain(std::vector<RawChange>& changes) {
+void RawInput::Drain(std::vector<platform::InputChange>& changes) {
   Display* display = display_->get();
   while (!display_->lost() && XPending(display) > 0) {
     XEvent event;
@@ -94,7 +94,7 @@ void RawInput::Drain(std::vector<RawChange>& changes) {
 }
 
 void RawInput::KeyChanged(unsigned keycode, bool down, std::uint32_t time,
-                          std::vector<RawChange>& out) {
+                          std::vector<platform::InputChange>& out) {
   if (keycode >= keysDown_.size()) return;
   keysDown_[keycode] = down;
   for (std::uint8_t vk : vksOfKeycode_[keycode]) {
@@ -107,7 +107,7 @@ void RawInput::KeyChanged(unsigned keycode, bool down, std::uint32_t time,
 }
 
 void RawInput::ButtonChanged(unsigned button, bool down, std::uint32_t time,
-                             std::vector<RawChange>& out) {
+                             std::vector<platform::InputChange>& out) {
   const int vk = VkOfButton(button);
   if (vk == 0) return;
   out.push_back({vk, down, down ? Pointer() : platform::Point{}, time});

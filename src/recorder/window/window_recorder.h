@@ -1,5 +1,5 @@
-// The recorder on X11: XInput 2's raw events recorded into the Qt window, the colour and title
-// tools, and the quit sequence.
+// The recorder in its window on a desktop: the input's changes recorded into the window, the
+// colour and title tools, the quit sequence, and the window's place written back at the end.
 #pragma once
 
 #include <functional>
@@ -10,22 +10,24 @@
 
 #include "common/keys/key_name_table.h"
 #include "platform/desktop.h"
-#include "platform/qt/recorder_form.h"
-#include "platform/x11/x11_raw_input.h"
+#include "platform/recorder_form.h"
 #include "recorder/core/quit_sequence.h"
 #include "recorder/core/recording.h"
 
 namespace wrenly::recorder {
 
-class X11Recorder : public qt::RecorderFormOwner, public RecorderWindow {
+class WindowRecorder : public platform::RecorderFormOwner, public RecorderWindow {
  public:
-  // Opens the desktop for a moment: its own connection hears every key too, which a recorder
-  // that kept it open would have to read as well.
+  // Opens the desktop for a moment, for what the recorder reads of it (the screen's size, the
+  // keyboard, a pixel, a title): a desktop kept open may hear every key on a connection of its
+  // own, which would then have to be read as well.
   using DesktopOpener = std::function<std::unique_ptr<platform::Desktop>()>;
+  using FormMaker = std::function<std::unique_ptr<platform::RecorderForm>(
+      platform::RecorderFormOwner& owner, const platform::RecorderFormSpec& spec)>;
 
-  // `system` and `input` outlive the recorder; `openDesktop` gives a desktop each time; Qt must
-  // run.
-  X11Recorder(platform::System& system, const DesktopOpener& openDesktop, x11::RawInput& input);
+  // `system` and `input` outlive the recorder.
+  WindowRecorder(platform::System& system, const DesktopOpener& openDesktop,
+                 platform::RecorderInput& input, const FormMaker& makeForm);
 
   // Records until the window ends; returns the exit code, the window's place written back.
   int Run();
@@ -41,10 +43,10 @@ class X11Recorder : public qt::RecorderFormOwner, public RecorderWindow {
   int StopRequested() override;
 
   // What the quit sequence asks of the window.
-  std::string MemoText() override { return form_.MemoText(); }
-  std::optional<std::string> AskSavePath() override { return form_.AskSavePath(); }
+  std::string MemoText() override { return form_->MemoText(); }
+  std::optional<std::string> AskSavePath() override { return form_->AskSavePath(); }
   int AskMessageBox(std::string_view text, unsigned flags) override {
-    return form_.AskMessageBox(text, flags);
+    return form_->AskMessageBox(text, flags);
   }
 
  private:
@@ -58,15 +60,15 @@ class X11Recorder : public qt::RecorderFormOwner, public RecorderWindow {
 
   platform::System& system_;
   DesktopOpener openDesktop_;
-  x11::RawInput& input_;
+  platform::RecorderInput& input_;
   DesktopFacts desktop_;
   std::string optionsPath_;
   RecorderOptions options_;
   Recording recording_;
   QuitSequence quit_;
-  qt::RecorderForm form_;
+  std::unique_ptr<platform::RecorderForm> form_;
   bool quitting_ = false;
-  std::vector<x11::RawChange> changes_;
+  std::vector<platform::InputChange> changes_;
   std::vector<std::string> lines_;
 };
 
