@@ -1,8 +1,9 @@
 // The recorder's window in plain Win32, laid out as the recorder's window is everywhere.
 #include "platform/win32/desktop/win32_recorder_form.h"
 
-#include <commdlg.h>
 #include <windows.h>
+// After windows.h, whose types it uses.
+#include <commdlg.h>
 
 #include <algorithm>
 
@@ -49,7 +50,7 @@ void RegisterFormClass() {
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = FormProc;
   windowClass.hInstance = GetModuleHandleW(nullptr);
-  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
   windowClass.lpszClassName = kClassName;
   RegisterClassExW(&windowClass);  // a second registration fails harmlessly
