@@ -26,6 +26,12 @@ def group(name):
     return register
 
 
+def presses(key_lines):
+    """The keys pressed, in order: the recorder records presses, and a key typed while Shift is
+    held is released before Shift when played back, whichever went up first when typed."""
+    return [words[1] for words in key_lines if words[0] == "down"]
+
+
 def start_recorder(session):
     folder = tempfile.mkdtemp(prefix="recorder-", dir=session.folder)
     for name in ("scribbet.exe", "Scribbet.INI"):
@@ -56,7 +62,8 @@ def a_recording_plays_back_the_same_keys_and_clicks(session):
     session.xdotool("key", "--delay", "40", "Return", "F5")
     x, y = typing.client[0] + 50, typing.client[1] + 60
     session.xdotool("mousemove", "--sync", x, y, "click", "1")
-    typed = [" ".join(words[:2]) for words in typing.wait_lines("key", 12)]
+    typed = presses(typing.wait_lines("key", 10))
+    clicks = typing.wait_lines("button", 2)
     time.sleep(0.3)
     quit_and_cancel(session, process, window)
     with open(os.path.join(folder, "Wrenly.MAC"), "rb") as f:
@@ -70,8 +77,9 @@ def a_recording_plays_back_the_same_keys_and_clicks(session):
     replay = Receiver(session, "replay", (300, 200, 700, 500))
     session.xdotool("search", "--sync", "--onlyvisible", "--name", "^replay$")
     session.play("\n".join(recorded))
-    played = [" ".join(words[:2]) for words in replay.wait_lines("key", 12)]
-    expect(played[:12] == typed[:12], f"played {played}, typed {typed}")
+    played = presses(replay.wait_lines("key", 10))
+    expect(played[:len(typed)] == typed, f"played {played}, typed {typed}")
+    expect(replay.wait_lines("button", 2)[:2] == clicks, replay.lines("button"))
 
 
 def main():

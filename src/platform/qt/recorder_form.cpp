@@ -35,6 +35,11 @@ class FormWidget : public QWidget {
     owner_.Closed();
   }
   void resizeEvent(QResizeEvent* event) override;
+  // The keyboard goes to the quit button whenever the window becomes active.
+  void changeEvent(QEvent* event) override {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) quit->setFocus();
+  }
 
  public:
   QPlainTextEdit* memo = nullptr;
