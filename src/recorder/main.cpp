@@ -53,6 +53,15 @@ std::string ReadArguments(const std::vector<std::string>& arguments, HeadlessArg
   return {};
 }
 
+// The program folder's options file, or the one named; a bare name is in the current folder, not
+// where the system keeps INI files of bare names (the Windows folder).
+std::string OptionsPath(const std::string& named, platform::System& system) {
+  const std::string folder = system.ProgramFolder();
+  if (named.empty()) return folder + std::string(recorder::kOptionsFileName);
+  if (named.find_first_of("/\\:") != std::string::npos) return named;
+  return system.CurrentFolder() + folder.back() + named;
+}
+
 std::string MacroLines(const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) bytes += line + "\r\n";
@@ -69,9 +78,7 @@ int RunHeadless(const HeadlessArguments& arguments, platform::System& system) {
   }
   const recorder::EventScript script = recorder::ParseEventScript(events.bytes, names);
   if (!script.error.empty()) return Fail(arguments.events + ": " + script.error);
-  const std::string optionsPath =
-      arguments.options.empty() ? system.ProgramFolder() + std::string(recorder::kOptionsFileName)
-                                : arguments.options;
+  const std::string optionsPath = OptionsPath(arguments.options, system);
   const headless::ScreenSize screen;  // the simulated desktop's
   const recorder::RecorderOptions options =
       recorder::ReadRecorderOptions(system.profiles(), optionsPath, {screen.width, screen.height});

@@ -33,7 +33,8 @@ def run(command, folder):
 
 def main():
     bin_dir, emulator = os.path.abspath(sys.argv[1]), sys.argv[2:]
-    scribbet = emulator + [os.path.join(bin_dir, "scribbet")]
+    program = os.path.join(bin_dir, "scribbet")
+    scribbet = emulator + [program + ".exe" if os.path.exists(program + ".exe") else program]
     failures = []
     with tempfile.TemporaryDirectory() as folder:
         with open(os.path.join(folder, "events"), "wb") as f:
