@@ -13,7 +13,7 @@ import sys
 import tempfile
 import time
 
-from wine_session import Failure, Receiver, Session, TIMEOUT, expect, wait_for
+from wine_session import Failure, Receiver, Session, TIMEOUT, expect, wait_for, windows_path
 
 CAPTION = "Scribbet V0.18a"
 GROUPS = {}
@@ -76,7 +76,10 @@ def a_recording_plays_back_the_same_keys_and_clicks(session):
 
     replay = Receiver(session, "replay", (300, 200, 700, 500))
     session.xdotool("search", "--sync", "--onlyvisible", "--name", "^replay$")
-    session.play("\n".join(recorded))
+    # The saved file itself, Alt+Q and all, played by the player.
+    player = session.wine(os.path.join(session.program_folder(), "wrenly.exe"),
+                          "-FILE=" + windows_path(os.path.join(folder, "Wrenly.MAC")))
+    expect(player.wait(timeout=TIMEOUT * 2) == 0, f"wrenly.exe ended with {player.returncode}")
     played = presses(replay.wait_lines("key", 10))
     expect(played[:len(typed)] == typed, f"played {played}, typed {typed}")
     expect(replay.wait_lines("button", 2)[:2] == clicks, replay.lines("button"))

@@ -124,8 +124,10 @@ def a_recording_plays_back_the_same_keys_and_clicks(session):
                         "LCLICK 400,300", "RCLICK 450,320"], recorded)
     session.close_receivers()
 
+    # The saved file itself, Alt+Q and all, played by the player.
     replay = session.receiver(geometry=(300, 200, 400, 300))
-    session.play("\n".join(recorded))
+    session.run([os.path.join(session.noqt_folder, "wrenly"),
+                 "-FILE=" + recorder.path("Wrenly.MAC")])
     expect(replay.key_presses(len(typed))[:len(typed)] == typed,
            f"played {replay.key_presses(len(typed))}, typed {typed}")
     expect(replay.wait_events("button", 4)[:4] == clicks, replay.events("button"))
