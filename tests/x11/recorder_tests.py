@@ -8,6 +8,7 @@ Each group runs on an X server of its own."""
 
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -219,6 +220,19 @@ def the_close_box_writes_no_macro_but_the_window_place(session):
     expect(not os.path.exists(recorder.path("Wrenly.MAC")), "a macro was written")
     ini = recorder.read("Scribbet.INI").decode()
     expect("top=-20\r\n" in ini and "left=30\r\n" in ini and "width=150\r\n" in ini, ini)
+
+
+@group("recorder")
+def a_stop_signal_ends_the_recorder_with_the_window_place_written(session):
+    recorder = Recorder(session, "top=-20\nleft=30")
+    recorder.process.send_signal(signal.SIGTERM)
+    try:
+        recorder.process.wait(timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        raise Failure("SIGTERM did not end scribbet")
+    expect(recorder.process.returncode == 128 + signal.SIGTERM, recorder.process.returncode)
+    ini = recorder.read("Scribbet.INI").decode()
+    expect("top=-20\r\n" in ini and "left=30\r\n" in ini and "height=200\r\n" in ini, ini)
 
 
 def main():
