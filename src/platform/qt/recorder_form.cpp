@@ -7,11 +7,12 @@
 #include <QFileDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSocketNotifier>
+#include <QTextCursor>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
-#include <vector>
 
 #include "common/text/encoding.h"
 #include "platform/qt/box_title.h"
@@ -81,13 +82,21 @@ struct QtRecorderForm::Parts {
   QTimer showLines;
   QTimer stopCheck;
   std::unique_ptr<QSocketNotifier> input;
-  std::vector<std::string> pending;  // UTF-8 lines not shown yet
+  QString pending;  // lines not shown yet, each begun by a line break
 
   explicit Parts(platform::RecorderFormOwner& formOwner) : owner(formOwner), window(formOwner) {}
+  // Every line of a tick goes in as one edit: the text area lays out, scrolls and paints once
+  // for them, not once a line.
   void ShowPending() {
-    for (const std::string& line : pending)
-      window.memo->appendPlainText(QString::fromStdString(line));
+    if (pending.isEmpty()) return;
+    QPlainTextEdit& memo = *window.memo;
+    QScrollBar& bar = *memo.verticalScrollBar();
+    const bool atBottom = bar.value() == bar.maximum();
+    QTextCursor end(memo.document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(memo.document()->isEmpty() ? pending.sliced(1) : pending);
     pending.clear();
+    if (atBottom) bar.setValue(bar.maximum());
   }
 };
 
@@ -168,7 +177,8 @@ int QtRecorderForm::Run() {
 void QtRecorderForm::End(int code) { parts_->loop.exit(code); }
 
 void QtRecorderForm::Append(std::string_view line) {
-  parts_->pending.push_back(text::Cp932ToUtf8(line));
+  parts_->pending += QLatin1Char('\n');
+  parts_->pending += QString::fromStdString(text::Cp932ToUtf8(line));
   if (!parts_->showLines.isActive()) parts_->showLines.start();
 }
 
