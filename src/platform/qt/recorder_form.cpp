@@ -93,8 +93,11 @@ struct QtRecorderForm::Parts {
     QScrollBar& bar = *memo.verticalScrollBar();
     const bool atBottom = bar.value() == bar.maximum();
     QTextCursor end(memo.document());
+    // Inside an edit block the cursor does not lay out the last line to learn its x.
+    end.beginEditBlock();
     end.movePosition(QTextCursor::End);
     end.insertText(memo.document()->isEmpty() ? pending.sliced(1) : pending);
+    end.endEditBlock();
     pending.clear();
     if (atBottom) bar.setValue(bar.maximum());
   }
