@@ -61,12 +61,24 @@ void RawInput::MapKeys() {
 
 void RawInput::Drain(std::vector<platform::InputChange>& changes) {
   Display* display = display_->get();
-  while (!display_->lost() && XPending(display) > 0) {
+  // A look for more events each time the queue runs dry would cost several failed reads of the
+  // socket an event. The socket is read when the queue is empty at the start, and again only
+  // after a reply (the keymap, the pointer's place) may have brought events along with it.
+  bool read = false;
+  bool replied = false;
+  while (!display_->lost()) {
+    if (QLength(display) == 0) {
+      if (read && !replied) break;
+      read = true;
+      replied = false;
+      if (XEventsQueued(display, QueuedAfterReading) == 0) break;
+    }
     XEvent event;
     XNextEvent(display, &event);
     if (event.type == display_->xkbEventType()) {
       keymap_.Reload();
       MapKeys();
+      replied = true;
       continue;
     }
     XGenericEventCookie& cookie = event.xcookie;
@@ -85,6 +97,7 @@ void RawInput::Drain(std::vector<platform::InputChange>& changes) {
       case XI_RawButtonPress:
       case XI_RawButtonRelease:
         ButtonChanged(detail, cookie.evtype == XI_RawButtonPress, lastTime_, changes);
+        replied = replied || cookie.evtype == XI_RawButtonPress;
         break;
       default:
         break;
