@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 #include "common/text/encoding.h"
 #include "platform/qt/box_title.h"
@@ -82,13 +84,13 @@ struct QtRecorderForm::Parts {
   QTimer showLines;
   QTimer stopCheck;
   std::unique_ptr<QSocketNotifier> input;
-  QString pending;  // lines not shown yet, each begun by a line break
+  std::string pending;  // lines (code page 932) not shown yet, each begun by a line break
 
   explicit Parts(platform::RecorderFormOwner& formOwner) : owner(formOwner), window(formOwner) {}
-  // Every line of a tick goes in as one edit: the text area lays out, scrolls and paints once
-  // for them, not once a line.
+  // Every line of a tick goes in as one edit, converted at once: the text area lays out,
+  // scrolls and paints once for them, not once a line.
   void ShowPending() {
-    if (pending.isEmpty()) return;
+    if (pending.empty()) return;
     QPlainTextEdit& memo = *window.memo;
     QScrollBar& bar = *memo.verticalScrollBar();
     const bool atBottom = bar.value() == bar.maximum();
@@ -96,7 +98,9 @@ struct QtRecorderForm::Parts {
     // Inside an edit block the cursor does not lay out the last line to learn its x.
     end.beginEditBlock();
     end.movePosition(QTextCursor::End);
-    end.insertText(memo.document()->isEmpty() ? pending.sliced(1) : pending);
+    const std::string_view lines =
+        std::string_view(pending).substr(memo.document()->isEmpty() ? 1 : 0);
+    end.insertText(QString::fromStdString(text::Cp932ToUtf8(lines)));
     end.endEditBlock();
     pending.clear();
     if (atBottom) bar.setValue(bar.maximum());
@@ -180,8 +184,8 @@ int QtRecorderForm::Run() {
 void QtRecorderForm::End(int code) { parts_->loop.exit(code); }
 
 void QtRecorderForm::Append(std::string_view line) {
-  parts_->pending += QLatin1Char('\n');
-  parts_->pending += QString::fromStdString(text::Cp932ToUtf8(line));
+  parts_->pending += '\n';
+  parts_->pending += line;
   if (!parts_->showLines.isActive()) parts_->showLines.start();
 }
 
