@@ -1,8 +1,9 @@
 """The recorder's cost on X11 (see recorder_bench.sh): the share of one core that `scribbet` takes
 while idle and while it records 100 keys a second from xdotool, and a burst of 500 taps from
-`xdotool key --delay 1`, every one of which must be recorded in order.
+`xdotool key --delay 1`, every one of which must be recorded in order. INTERVAL is the recorder's
+`Interval` option, how often it shows new lines (its default when not given).
 
-recorder_bench.py BIN_DIR TOOLS_DIR [SECONDS]
+recorder_bench.py BIN_DIR TOOLS_DIR [SECONDS [INTERVAL]]
 """
 
 import os
@@ -36,9 +37,10 @@ def share(pid, seconds, work=None):
 def main():
     bin_dir, tools_dir = sys.argv[1:3]
     seconds = float(sys.argv[3]) if len(sys.argv) > 3 else 20
+    options = f"Interval={sys.argv[4]}" if len(sys.argv) > 4 else ""
     session = Session(bin_dir, tools_dir, wm=True)
     try:
-        recorder = Recorder(session)
+        recorder = Recorder(session, options)
         session.receiver(geometry=(300, 200, 400, 300))
         pid = recorder.process.pid
         idle = share(pid, seconds)
@@ -52,6 +54,7 @@ def main():
         recorder.quit()
         recorded = lines_before_quitting(recorder.lines())
         expected = ["KEY " + k.upper() for k in keys + burst]
+        print(f"options                   {options or 'defaults'}")
         print(f"idle                      {idle * 100:6.2f} % of one core over {seconds:.0f} s")
         print(f"recording 100 keys/s      {typing * 100:6.2f} % of one core over {seconds:.0f} s")
         print(f"burst of 500 taps         {burst_seconds:6.2f} s, "
