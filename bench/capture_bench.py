@@ -3,9 +3,10 @@ capture_bench.sh):
 
 1. One-shot runs, from exec to exit: the player's CAPTURESCREENJPG beside scrot, and its
    CAPTURESCREEN beside xwd's raw dump of the root window.
-2. Twenty captures in one macro, per capture, beside the floor of one shared-memory read of the
-   screen plus the encoding (bench/capture_floor.cpp), and for the bitmap also beside that floor
-   with the file written, as a capture must.
+2. Twenty captures in one macro, per capture (on average, and each after the first, which also
+   connects to the display and finds its buffers fresh memory), beside the floor of one
+   shared-memory read of the screen plus the encoding (bench/capture_floor.cpp). A bitmap is
+   6 MB, which takes longer to write than to encode: its floor also writes the file.
 
   capture_bench.py BIN_DIR [RUNS]
 """
@@ -67,15 +68,21 @@ def main():
         floor = subprocess.run([os.path.join(bin_dir, "capture_floor"), str(runs),
                                 os.path.join(folder, "floor.bmp")], env=env,
                                capture_output=True, text=True, check=True).stdout.split()
-        floors = {"BMP": float(floor[4]), "JPEG": float(floor[6])}
+        floors = {"BMP": float(floor[8]), "JPEG": float(floor[6])}
+        print("  floors: read %s, + bitmap %s, + its file written %s, + JPEG %s" % (
+            floor[2], floor[4], floor[8], floor[6]))
         for kind, command in (("BMP", "CAPTURESCREEN"), ("JPEG", "CAPTURESCREENJPG")):
             lines = ["%s shot%d" % (command, i % 2) for i in range(20)]
             whole = fastest_ms([player, "-FILE=" + macro(folder, kind + ".mac", lines)], env,
                                folder, runs)
+            first = fastest_ms([player, "-FILE=" + macro(folder, kind + "1.mac", lines[:1])],
+                               env, folder, runs)
             each = (whole - empty) / 20
-            print("  %-32s %8.1f   floor %.1f (read %s + encoding), ratio %.2f" % (
-                "wrenly " + kind, each, floors[kind], floor[2], each / floors[kind]))
-        print("  the bitmap's floor with its file written (6 MB): %s" % floor[8])
+            # The first capture also opens the display and faults in its buffers.
+            later = (whole - first) / 19
+            print("  wrenly %-5s on average %5.1f (ratio %.2f), each after the first %5.1f "
+                  "(ratio %.2f)" % (kind, each, each / floors[kind], later,
+                                    later / floors[kind]))
     finally:
         session.close()
 

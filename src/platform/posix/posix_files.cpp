@@ -72,6 +72,21 @@ int CreateTemporaryBeside(const std::string& path, std::string& temporary) {
   return -1;
 }
 
+// Puts `from` in the place of an existing regular file `to` by swapping the two and removing the
+// old one. A plain rename over an existing file makes some file systems (ext4 among them) start
+// writing the new file out at once, their guard for programs that replace files without syncing;
+// for a file that is not synced on purpose (a capture, written again and again) that costs more
+// than the writing itself. Readers still see the old contents or the new, never a mixture.
+int SwapIntoPlace(const std::string& from, const std::string& to) {
+  struct stat status {};
+  if (::lstat(to.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+      ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) {
+    ::unlink(from.c_str());
+    return 0;
+  }
+  return ::rename(from.c_str(), to.c_str());
+}
+
 // Makes the rename itself durable.
 void SyncFolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
@@ -124,8 +139,9 @@ bool ReplacementFile::Commit(bool replace, bool durable) {
   if (!pending_) return false;
   if (durable && ::fsync(fd_.get()) != 0) return false;
   if (!fd_.Close()) return false;
-  const int renamed = replace ? ::rename(temporary_.c_str(), target_.c_str())
-                              : RenameWithoutReplacing(temporary_, target_);
+  const int renamed = !replace  ? RenameWithoutReplacing(temporary_, target_)
+                      : durable ? ::rename(temporary_.c_str(), target_.c_str())
+                                : SwapIntoPlace(temporary_, target_);
   if (renamed != 0) return false;
   pending_ = false;
   if (durable) SyncFolderOf(target_);

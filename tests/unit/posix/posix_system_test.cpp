@@ -91,6 +91,35 @@ TEST_F(PosixSystemTest, ReportsAFileItMayNotRead) {
   EXPECT_FALSE(contents.error.empty());
 }
 
+// A written file takes the place of the old one whole: through a link the link's target is
+// replaced, the old file's permissions stay, nothing is left beside it, and a folder in the way
+// is refused and left as it was.
+TEST_F(PosixSystemTest, AWrittenFileReplacesTheOldOneWhole) {
+  folder.Write("shot.bmp", "old contents");
+  ASSERT_EQ(::chmod(folder.Path("shot.bmp").c_str(), 0640), 0);
+  ASSERT_EQ(::symlink("shot.bmp", folder.Path("link.bmp").c_str()), 0);
+  std::filesystem::create_directory(folder.Path("dir.bmp"));
+  folder.Write("dir.bmp/inside", "x");
+
+  EXPECT_TRUE(system.WriteFile(folder.Path("shot.bmp"), "new").error.empty());
+  EXPECT_TRUE(system.WriteFile(folder.Path("link.bmp"), "newer").error.empty());
+  EXPECT_TRUE(system.WriteFile(folder.Path("fresh.bmp"), "first").error.empty());
+  EXPECT_FALSE(system.WriteFile(folder.Path("dir.bmp"), "no").error.empty());
+
+  EXPECT_EQ(folder.Read("shot.bmp"), "newer");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("link.bmp")));
+  EXPECT_EQ(folder.Read("fresh.bmp"), "first");
+  EXPECT_EQ(folder.Read("dir.bmp/inside"), "x");
+  struct stat status {};
+  ASSERT_EQ(::stat(folder.Path("shot.bmp").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+  std::size_t entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Folder())) {
+    ++entries;
+  }
+  EXPECT_EQ(entries, 4u);  // shot.bmp, link.bmp, fresh.bmp and dir.bmp: no temporary files
+}
+
 TEST_F(PosixSystemTest, TheProgramFolderHoldsTheRunningProgram) {
   const std::string programFolder = system.ProgramFolder();
   ASSERT_FALSE(programFolder.empty());
