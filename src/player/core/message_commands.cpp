@@ -5,31 +5,16 @@
 #include "player/core/commands.h"
 #include "player/core/input_block.h"
 #include "player/core/waits.h"
+#include "player/expr/user_functions.h"
 
 namespace wrenly::core {
-
-namespace {
-
-const char* AnswerText(int answer) {
-  switch (answer) {
-    case platform::id::kYes:
-      return "YES";
-    case platform::id::kNo:
-      return "NO";
-    case platform::id::kCancel:
-      return "CANCEL";
-    default:
-      return "";
-  }
-}
-
-}  // namespace
 
 void CmdMessage(Player& player, MacroLine& line) {
   int answer = ShowMessageBox(player, player.Evaluate(line.arg[2]), platform::mb::kYesNoCancel);
   auto variable =
       player.variables.LookupVariable(line.arg[1], player.env.options.varError, player.errors);
-  if (variable) player.variables.SetVariableAt(variable->position, AnswerText(answer));
+  if (variable)
+    player.variables.SetVariableAt(variable->position, std::string(expr::AnswerWord(answer)));
 }
 
 // The command returns when the tone has ended, or at once on a request to stop.

@@ -85,15 +85,8 @@ std::string WaitForKey(platform::Desktop& desktop, const keys::KeyNameTable& nam
 
 }  // namespace
 
-std::string FnInputBox(Evaluator& evaluator, CallArguments& args) {
-  return DialogsOf(evaluator, args).InputBox(args.Value(0), args.Value(1), args.Value(2));
-}
-
-// Every argument is read once, left to right, and the values are joined with nothing between.
-std::string FnMessage(Evaluator& evaluator, CallArguments& args) {
-  std::string text;
-  for (std::string value; args.Next(value);) text += value;
-  switch (DialogsOf(evaluator, args).MessageBox(text, platform::mb::kYesNoCancel)) {
+std::string_view AnswerWord(int answer) {
+  switch (answer) {
     case platform::id::kYes:
       return "YES";
     case platform::id::kNo:
@@ -103,6 +96,18 @@ std::string FnMessage(Evaluator& evaluator, CallArguments& args) {
     default:
       return {};
   }
+}
+
+std::string FnInputBox(Evaluator& evaluator, CallArguments& args) {
+  return DialogsOf(evaluator, args).InputBox(args.Value(0), args.Value(1), args.Value(2));
+}
+
+// Every argument is read once, left to right, and the values are joined with nothing between.
+std::string FnMessage(Evaluator& evaluator, CallArguments& args) {
+  std::string text;
+  for (std::string value; args.Next(value);) text += value;
+  return std::string(
+      AnswerWord(DialogsOf(evaluator, args).MessageBox(text, platform::mb::kYesNoCancel)));
 }
 
 std::string FnReadKey(Evaluator& evaluator, CallArguments& args) {

@@ -2,11 +2,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace wrenly::expr {
 
 class Evaluator;
 class CallArguments;
+
+// The word a Yes/No/Cancel box's answer gives the macro, the same for the function and the
+// MESSAGE command: "YES", "NO" or "CANCEL", empty for a box that gave none of them.
+std::string_view AnswerWord(int answer);
 
 std::string FnInputBox(Evaluator& evaluator, CallArguments& args);
 std::string FnMessage(Evaluator& evaluator, CallArguments& args);
