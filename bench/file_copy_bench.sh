@@ -8,6 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-rel}
 runs=${2:-5}
 source "$root/bench/release_player.sh"
+source "$root/bench/median.sh"
 if ! command -v tclsh >/dev/null; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends tcl >/dev/null
 fi
@@ -36,19 +37,8 @@ with open("in.txt", "rb") as src, open("out.txt", "wb") as dst:
         dst.write(line)
 PY
 
-# Median wall time of a command over the runs, in seconds.
-median() {
-  local times=()
-  for ((r = 0; r < runs; r++)); do
-    rm -f out.txt
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1
-    end=$(date +%s%N)
-    times+=($(((end - start) / 1000)))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.3f", a[int((NR+1)/2)]/1e6}'
-}
+# Each run writes a fresh copy.
+before_each_run() { rm -f out.txt; }
 
 wrenly=$(median "$build/bin/wrenly" --headless -FILE=copy.mac)
 cmp -s in.txt out.txt || { echo "wrenly: the copy differs from the file"; exit 1; }

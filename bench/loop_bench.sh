@@ -7,6 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-rel}
 runs=${2:-5}
 source "$root/bench/release_player.sh"
+source "$root/bench/median.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -29,18 +30,6 @@ for i in range(1, 1000001):
         pass
 PY
 
-# Median wall time of a command over the runs, in seconds.
-median() {
-  local times=()
-  for ((r = 0; r < runs; r++)); do
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1
-    end=$(date +%s%N)
-    times+=($(((end - start) / 1000)))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.3f", a[int((NR+1)/2)]/1e6}'
-}
 
 wrenly=$(median "$build/bin/wrenly" --headless -FILE="$work/loop.mac")
 printf '%-22s %8s s  %6.2f M macro lines/s\n' "wrenly (headless)" "$wrenly" \

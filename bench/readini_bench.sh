@@ -8,6 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-rel}
 runs=${2:-5}
 source "$root/bench/release_player.sh"
+source "$root/bench/median.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
@@ -19,17 +20,6 @@ printf 'DIM %%i %%v\r\nFOR %%i = 1 TO %d\r\nSET %%v key777\r\nNEXT\r\n' $calls >
 # The file is older than the file system's clock is coarse, as an unchanged file is.
 sleep 2.5
 
-median() {
-  local times=()
-  for ((r = 0; r < runs; r++)); do
-    local start end
-    start=$(date +%s%N)
-    "$@" >/dev/null 2>&1
-    end=$(date +%s%N)
-    times+=($(((end - start) / 1000)))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | awk '{a[NR]=$1} END {printf "%.3f", a[int((NR+1)/2)]/1e6}'
-}
 
 with=$(median "$build/bin/wrenly" --headless -FILE=readini.mac)
 without=$(median "$build/bin/wrenly" --headless -FILE=loop.mac)
