@@ -9,21 +9,15 @@ WINEPREFIX names the prefix to run in."""
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
 
 from wine_session import Failure, Receiver, Session, TIMEOUT, expect, wait_for, windows_path
+from end_to_end import Groups  # noqa: E402
 
 CAPTION = "Scribbet V0.18a"
-GROUPS = {}
-
-
-def group(name):
-    def register(case):
-        GROUPS.setdefault(name, []).append(case)
-        return case
-    return register
+GROUPS = Groups()
+group = GROUPS.group
 
 
 def presses(key_lines):
@@ -85,27 +79,6 @@ def a_recording_plays_back_the_same_keys_and_clicks(session):
     expect(replay.wait_lines("button", 2)[:2] == clicks, replay.lines("button"))
 
 
-def main():
-    if sys.argv[1:] == ["--groups"]:
-        print(";".join(GROUPS))
-        return 0
-    bin_dir, tools_dir, name = sys.argv[1:4]
-    session = Session(bin_dir, tools_dir, os.environ.get("WRENLY_TEST_DISPLAY"))
-    failed = 0
-    try:
-        for case in GROUPS[name]:
-            try:
-                case(session)
-                print(f"ok   {case.__name__}", flush=True)
-            except (Failure, subprocess.SubprocessError, OSError) as failure:
-                failed += 1
-                print(f"FAIL {case.__name__}: {failure}", flush=True)
-            finally:
-                session.close_receivers()
-    finally:
-        session.close()
-    return 1 if failed else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    GROUPS.main(lambda bin_dir, tools_dir: Session(
+        bin_dir, tools_dir, os.environ.get("WRENLY_TEST_DISPLAY")))

@@ -8,49 +8,16 @@ import subprocess
 import sys
 import tempfile
 import threading
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from end_to_end import (TIMEOUT, Failure, expect, start_jwm,  # noqa: E402,F401
+                        wait_for)
 from xvfb_server import start_xvfb  # noqa: E402
-
-# Generous: CI machines are slow and busy; a wait ends as soon as its condition holds.
-TIMEOUT = 30
 
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver"
 
-# Wine windows stall on hiding and lose the focus on a bare server, so a window manager runs: a
-# minimal configuration, without the default one's key bindings (Alt+F1..F10, Alt+Tab,
-# Alt+digits), which would eat typed keys.
-JWM_CONFIG = """<?xml version="1.0"?>
-<JWM>
-  <Tray x="0" y="-1" height="28" autohide="off"><Dock/></Tray>
-  <FocusModel>click</FocusModel>
-</JWM>
-"""
-
 CAPTION = "Wrenly V0.74a"
-
-
-class Failure(Exception):
-    pass
-
-
-def wait_for(condition, what, timeout=TIMEOUT):
-    """Polls `condition` until it gives a true value, and returns that value."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure(f"timed out after {timeout} s waiting for {what}")
-        time.sleep(0.02)
-
-
-def expect(condition, message):
-    if not condition:
-        raise Failure(message)
 
 
 def windows_path(path):
@@ -105,12 +72,8 @@ class Session:
         self.env["DISPLAY"] = display
 
     def _start_window_manager(self):
-        config = os.path.join(self.folder, "jwmrc")
-        with open(config, "w") as f:
-            f.write(JWM_CONFIG)
-        self._spawn(["jwm", "-f", config], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
-                 "jwm to announce itself")
+        # Wine windows stall on hiding and lose the focus on a bare server.
+        start_jwm(self._spawn, self.folder, self.run)
 
     def _start_wine(self):
         """Starts the prefix's Wine server and services afresh on this X server: its desktop

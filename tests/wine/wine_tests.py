@@ -18,17 +18,12 @@ from picture_files import channel_distance, read_bitmap, read_jpeg  # noqa: E402
 
 from wine_session import (CAPTION, WINE, BoxAnswerer, Failure, Receiver, Session, TIMEOUT,
                           expect, wait_for, windows_path)
+from end_to_end import Groups  # noqa: E402
 
-GROUPS = {}
+GROUPS = Groups()
+group = GROUPS.group
 
 VK_SHIFT, VK_CONTROL = 16, 17
-
-
-def group(name):
-    def register(case):
-        GROUPS.setdefault(name, []).append(case)
-        return case
-    return register
 
 
 def receiver(session, title="receiver", rect=(100, 100, 600, 500), colour=0xFFFFFF):
@@ -309,27 +304,6 @@ def backend(session):
     expect(result.returncode == 0, f"the backend tests failed ({result.returncode})")
 
 
-def main():
-    if sys.argv[1:] == ["--groups"]:  # the build registers one test per group
-        print(";".join(GROUPS))
-        return 0
-    bin_dir, tools_dir, name = sys.argv[1:4]
-    session = Session(bin_dir, tools_dir, os.environ.get("WRENLY_TEST_DISPLAY"))
-    failed = 0
-    try:
-        for case in GROUPS[name]:
-            try:
-                case(session)
-                print(f"ok   {case.__name__}", flush=True)
-            except (Failure, subprocess.SubprocessError) as failure:
-                failed += 1
-                print(f"FAIL {case.__name__}: {failure}", flush=True)
-            finally:
-                session.close_receivers()
-    finally:
-        session.close()
-    return 1 if failed else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    GROUPS.main(lambda bin_dir, tools_dir: Session(
+        bin_dir, tools_dir, os.environ.get("WRENLY_TEST_DISPLAY")))

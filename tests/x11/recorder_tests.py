@@ -10,20 +10,14 @@ import os
 import shutil
 import signal
 import subprocess
-import sys
 import time
 
 from x11_session import Failure, Picture, Session, TIMEOUT, expect, wait_for
+from end_to_end import Groups  # noqa: E402
 
 CAPTION = "Scribbet V0.18a"
-GROUPS = {}
-
-
-def group(name):
-    def register(case):
-        GROUPS.setdefault(name, []).append(case)
-        return case
-    return register
+GROUPS = Groups()
+group = GROUPS.group
 
 
 class Recorder:
@@ -235,27 +229,5 @@ def a_stop_signal_ends_the_recorder_with_the_window_place_written(session):
     expect("top=-20\r\n" in ini and "left=30\r\n" in ini and "height=200\r\n" in ini, ini)
 
 
-def main():
-    if sys.argv[1:] == ["--groups"]:
-        print(";".join(GROUPS))
-        return 0
-    bin_dir, tools_dir, name = sys.argv[1:4]
-    session = Session(bin_dir, tools_dir, wm=True)
-    failed = 0
-    try:
-        for case in GROUPS[name]:
-            try:
-                case(session)
-                print(f"ok   {case.__name__}", flush=True)
-            except (Failure, subprocess.SubprocessError, OSError) as failure:
-                failed += 1
-                print(f"FAIL {case.__name__}: {failure}", flush=True)
-            finally:
-                session.close_receivers()
-    finally:
-        session.close()
-    return 1 if failed else 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    GROUPS.main(lambda bin_dir, tools_dir: Session(bin_dir, tools_dir, wm=True))

@@ -18,8 +18,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from picture_files import channel_distance, read_bitmap, read_jpeg  # noqa: E402
 
 from x11_session import CAPTION, Failure, Picture, Session, TIMEOUT, expect, wait_for
+from end_to_end import Groups  # noqa: E402
 
-GROUPS = {}
+GROUPS = Groups()
 
 # The arguments of setxkbmap for the layout of a group.
 KEYMAPS = {"jp": ["-model", "jp106", "-layout", "jp"], "de": ["-layout", "de"]}
@@ -28,11 +29,7 @@ KEYMAPS = {"jp": ["-model", "jp106", "-layout", "jp"], "de": ["-layout", "de"]}
 def group(name, wm, layout=None, shm=True):
     """Registers a case in a group; the group's server runs jwm when `wm`, with a keymap, and
     with shared memory when `shm`."""
-    def register(case):
-        entry = GROUPS.setdefault(name, {"wm": wm, "layout": layout, "shm": shm, "cases": []})
-        entry["cases"].append(case)
-        return case
-    return register
+    return GROUPS.group(name, wm=wm, layout=layout, shm=shm)
 
 
 def presses_and_releases(receiver, count):
@@ -881,30 +878,11 @@ def capture_without_a_rectangle_includes_the_frame(session):
     expect(frame_pixels != {0}, "the frame's top row is black: no frame was copied")
 
 
-def main():
-    if sys.argv[1:] == ["--groups"]:  # the build registers one test per group
-        print(";".join(GROUPS))
-        return 0
-    bin_dir, tools_dir, name = sys.argv[1:4]
-    entry = GROUPS[name]
-    session = Session(bin_dir, tools_dir, entry["wm"], entry["shm"])
-    failed = 0
-    try:
-        if entry["layout"]:
-            session.run(["setxkbmap"] + KEYMAPS[entry["layout"]])
-        for case in entry["cases"]:
-            try:
-                case(session)
-                print(f"ok   {case.__name__}", flush=True)
-            except (Failure, subprocess.SubprocessError) as failure:
-                failed += 1
-                print(f"FAIL {case.__name__}: {failure}", flush=True)
-            finally:
-                session.close_receivers()
-    finally:
-        session.close()
-    return 1 if failed else 0
+def set_layout(session, layout, **_):
+    if layout:
+        session.run(["setxkbmap"] + KEYMAPS[layout])
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    GROUPS.main(lambda bin_dir, tools_dir, wm, shm, **_: Session(bin_dir, tools_dir, wm, shm),
+                set_layout)

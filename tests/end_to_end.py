@@ -1,0 +1,95 @@
+"""What the end-to-end tests of the desktops share: their failures and waits, the window manager,
+and the groups of cases that the build registers with ctest, one test per group, each group run
+on a session of its own."""
+
+import os
+import subprocess
+import sys
+import time
+
+# Generous: CI machines are slow and busy; a wait ends as soon as its condition holds.
+TIMEOUT = 30
+
+# The window manager's own configuration: a tray, click-to-focus, and none of the default
+# configuration's key bindings (Alt+F1..F10, Alt+Tab, Alt+digits), which would eat typed keys.
+JWM_CONFIG = """<?xml version="1.0"?>
+<JWM>
+  <Tray x="0" y="-1" height="28" autohide="off"><Dock/></Tray>
+  <FocusModel>click</FocusModel>
+</JWM>
+"""
+
+
+class Failure(Exception):
+    pass
+
+
+def expect(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(condition, what, timeout=TIMEOUT):
+    """Polls `condition` until it gives a true value, and returns that value."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(0.01)
+
+
+def start_jwm(spawn, folder, run):
+    """Starts jwm through `spawn` with the configuration above, written into `folder`, and waits
+    until it has announced itself on the server, which `run` asks with xprop."""
+    config = os.path.join(folder, "jwmrc")
+    with open(config, "w") as f:
+        f.write(JWM_CONFIG)
+    spawn(["jwm", "-f", config], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for(lambda: "window id" in run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
+             "jwm to announce itself")
+
+
+class Groups:
+    """Cases by group, with the options of each group's session (given with its first case)."""
+
+    def __init__(self):
+        self._groups = {}
+
+    def group(self, name, **options):
+        """A decorator that adds a case to the group `name`."""
+        def register(case):
+            entry = self._groups.setdefault(name, {"options": options, "cases": []})
+            entry["cases"].append(case)
+            return case
+        return register
+
+    def main(self, open_session, prepare=None):
+        """The command line of a test script. `--groups` lists the groups for the build;
+        `BIN_DIR TOOLS_DIR GROUP` runs the group's cases in order on the session that
+        `open_session(bin_dir, tools_dir, **options)` opens, after `prepare(session, **options)`
+        when given, closing the receivers after each case. Exits 1 when a case failed."""
+        if sys.argv[1:] == ["--groups"]:
+            print(";".join(self._groups))
+            sys.exit(0)
+        bin_dir, tools_dir, name = sys.argv[1:4]
+        entry = self._groups[name]
+        session = open_session(bin_dir, tools_dir, **entry["options"])
+        failed = 0
+        try:
+            if prepare:
+                prepare(session, **entry["options"])
+            for case in entry["cases"]:
+                try:
+                    case(session)
+                    print(f"ok   {case.__name__}", flush=True)
+                except (Failure, subprocess.SubprocessError, OSError) as failure:
+                    failed += 1
+                    print(f"FAIL {case.__name__}: {failure}", flush=True)
+                finally:
+                    session.close_receivers()
+        finally:
+            session.close()
+        sys.exit(1 if failed else 0)
