@@ -16,6 +16,7 @@
 
 #include "common/image/bitmap_reader.h"
 #include "common/image/image_search.h"
+#include "plain_image_search.h"
 
 namespace {
 
@@ -31,24 +32,6 @@ Image Load(const char* path) {
     std::exit(1);
   }
   return std::move(read.picture);
-}
-
-// The language's own order and comparison: every offset column by column, each pixel of the
-// needle until the first that differs.
-std::optional<Point> PlainScan(const Image& haystack, const Image& needle) {
-  if (needle.width > haystack.width || needle.height > haystack.height) return std::nullopt;
-  for (int x = 0; x <= haystack.width - needle.width; ++x) {
-    for (int y = 0; y <= haystack.height - needle.height; ++y) {
-      bool same = true;
-      for (int i = 0; i < needle.width && same; ++i) {
-        for (int j = 0; j < needle.height && same; ++j) {
-          same = haystack.At(x + i, y + j) == needle.At(i, j);
-        }
-      }
-      if (same) return Point{x, y};
-    }
-  }
-  return std::nullopt;
 }
 
 double FastestMs(int runs, const std::function<std::optional<Point>()>& search,
@@ -79,7 +62,7 @@ int main(int argc, char** argv) {
       runs, [&] { return wrenly::image::FindImage(haystack, needle); }, fast);
   // The plain scan takes long on the worst cases: a few runs tell its speed well enough.
   const double plainMs = FastestMs(
-      std::min(runs, 3), [&] { return PlainScan(haystack, needle); }, plain);
+      std::min(runs, 3), [&] { return wrenly::image::PlainSearch(haystack, needle); }, plain);
   std::printf("searchgraph %.2f %s plain %.2f %s\n", fastMs, fast.c_str(), plainMs, plain.c_str());
   return fast == plain ? 0 : 1;
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "plain_image_search.h"
+
 namespace wrenly::image {
 namespace {
 
@@ -47,24 +49,6 @@ void Put(Image& into, const Image& part, int left, int top) {
   for (int y = 0; y < part.height; ++y) {
     for (int x = 0; x < part.width; ++x) At(into, left + x, top + y) = part.At(x, y);
   }
-}
-
-// The language's own scan: columns from the left, rows from the top, pixel by pixel.
-std::optional<Point> Reference(const Image& haystack, const Image& needle) {
-  if (needle.width > haystack.width || needle.height > haystack.height) return std::nullopt;
-  if (needle.width == 0 || needle.height == 0) return Point{0, 0};
-  for (int x = 0; x <= haystack.width - needle.width; ++x) {
-    for (int y = 0; y <= haystack.height - needle.height; ++y) {
-      bool same = true;
-      for (int i = 0; i < needle.width && same; ++i) {
-        for (int j = 0; j < needle.height && same; ++j) {
-          same = haystack.At(x + i, y + j) == needle.At(i, j);
-        }
-      }
-      if (same) return Point{x, y};
-    }
-  }
-  return std::nullopt;
 }
 
 std::string Show(const std::optional<Point>& p) {
@@ -125,7 +109,7 @@ std::vector<SearchCase> Cases() {
 TEST(FindImage, GivesThePlainScansFirstMatch) {
   for (const SearchCase& c : Cases()) {
     SCOPED_TRACE(c.name);
-    const std::string reference = Show(Reference(c.haystack, c.needle));
+    const std::string reference = Show(PlainSearch(c.haystack, c.needle));
     if (!c.expected.empty()) {
       EXPECT_EQ(reference, c.expected) << "the case itself is wrong";
     }
@@ -142,7 +126,7 @@ TEST(FindImage, AgreesWithThePlainScanOnPicturesOfFewColours) {
     const int height = 1 + static_cast<int>(random() % 6);
     const Image needle = Cut(haystack, static_cast<int>(random() % 25),
                              static_cast<int>(random() % 15), width, height);
-    ASSERT_EQ(Show(FindImage(haystack, needle)), Show(Reference(haystack, needle))) << seed;
+    ASSERT_EQ(Show(FindImage(haystack, needle)), Show(PlainSearch(haystack, needle))) << seed;
   }
 }
 
