@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QPlainTextEdit>
@@ -19,13 +20,14 @@
 #include "common/text/encoding.h"
 #include "platform/qt/box_title.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/recorded_lines_view.h"
+#include "platform/qt/stop_wake.h"
 #include "platform/qt/stop_watch.h"
 
 namespace wrenly::qt {
 namespace {
 
 constexpr int kPanelHeight = 53;
-constexpr int kStopCheckMs = 200;
 
 // The main window: its close box is the owner's to handle.
 class FormWidget : public QWidget {
@@ -45,7 +47,7 @@ class FormWidget : public QWidget {
   }
 
  public:
-  QPlainTextEdit* memo = nullptr;
+  QWidget* memo = nullptr;  // the view of the lines, or the editor once the user edits
   QWidget* panel = nullptr;
   QPushButton* quit = nullptr;
   QPushButton* stop = nullptr;
@@ -82,16 +84,27 @@ struct QtRecorderForm::Parts {
   FormWidget window;
   QEventLoop loop;
   QTimer showLines;
-  QTimer stopCheck;
+  int intervalMs = 0;
+  QElapsedTimer sinceShown;
   std::unique_ptr<QSocketNotifier> input;
+  std::unique_ptr<StopWake> stopWake;
   std::string pending;  // lines (code page 932) not shown yet, each begun by a line break
+  RecordedLinesView* view = nullptr;  // until the user edits
+  QPlainTextEdit* editor = nullptr;   // from then on
 
   explicit Parts(platform::RecorderFormOwner& formOwner) : owner(formOwner), window(formOwner) {}
-  // Every line of a tick goes in as one edit, converted at once: the text area lays out,
-  // scrolls and paints once for them, not once a line.
+
+  // Every line of a tick goes in at once, converted at once: the text area scrolls and paints
+  // once for them, not once a line.
   void ShowPending() {
     if (pending.empty()) return;
-    QPlainTextEdit& memo = *window.memo;
+    sinceShown.restart();
+    if (view != nullptr) {
+      view->Append(QString::fromStdString(text::Cp932ToUtf8(std::string_view(pending).substr(1))));
+      pending.clear();
+      return;
+    }
+    QPlainTextEdit& memo = *editor;
     QScrollBar& bar = *memo.verticalScrollBar();
     const bool atBottom = bar.value() == bar.maximum();
     QTextCursor end(memo.document());
@@ -105,10 +118,37 @@ struct QtRecorderForm::Parts {
     pending.clear();
     if (atBottom) bar.setValue(bar.maximum());
   }
+
+  // The editor takes the view's place with its lines and its page, the caret where the user
+  // clicked (`click` in the view's page; negative: at the end).
+  void StartEditing(QPoint click) {
+    if (editor != nullptr) return;
+    ShowPending();
+    editor = new QPlainTextEdit(&window);
+    // Recorded lines are no edits of the user's to undo, and an undo stack of every one of them
+    // would grow with the recording.
+    editor->setUndoRedoEnabled(false);
+    editor->setGeometry(view->geometry());
+    editor->setPlainText(view->Text());
+    editor->verticalScrollBar()->setValue(view->TopLine());
+    if (click.x() >= 0) {
+      editor->setTextCursor(editor->cursorForPosition(click));
+    } else {
+      editor->moveCursor(QTextCursor::End);
+    }
+    window.memo = editor;
+    editor->show();
+    editor->setFocus(Qt::OtherFocusReason);
+    // The view is still handling the event that asked for the editor.
+    view->hide();
+    view->deleteLater();
+    view = nullptr;
+  }
 };
 
 QtRecorderForm::QtRecorderForm(platform::RecorderFormOwner& owner,
-                               const platform::RecorderFormSpec& spec, int inputFd)
+                               const platform::RecorderFormSpec& spec, int inputFd,
+                               const platform::StopRequest& stop)
     : parts_(std::make_unique<Parts>(owner)) {
   Parts& p = *parts_;
   p.title = BoxTitle(spec.caption);
@@ -120,10 +160,8 @@ QtRecorderForm::QtRecorderForm(platform::RecorderFormOwner& owner,
   QFont font(QString::fromUtf8("ＭＳ Ｐゴシック"));
   font.setPixelSize(12);
   w.setFont(font);
-  w.memo = new QPlainTextEdit(&w);
-  // Recorded lines are no edits of the user's to undo, and an undo stack of every one of them
-  // would grow with the recording.
-  w.memo->setUndoRedoEnabled(false);
+  p.view = new RecordedLinesView(&w, [&p](QPoint click) { p.StartEditing(click); });
+  w.memo = p.view;
   w.panel = new QWidget(&w);
   w.quit = Button(w.panel, "終了(&Q)", {4, 4, 60, 25});
   w.stop = Button(w.panel, "停止(&S)", {72, 4, 60, 25});
@@ -145,10 +183,11 @@ QtRecorderForm::QtRecorderForm(platform::RecorderFormOwner& owner,
   QObject::connect(title, &QPushButton::clicked, [&owner] { owner.Title(); });
 
   p.showLines.setSingleShot(true);
-  p.showLines.setInterval(spec.intervalMs);
+  p.intervalMs = spec.intervalMs;
+  p.sinceShown.start();
   QObject::connect(&p.showLines, &QTimer::timeout, [&p] { p.ShowPending(); });
-  p.stopCheck.setInterval(kStopCheckMs);
-  QObject::connect(&p.stopCheck, &QTimer::timeout, [&owner, this] {
+  // Idle, the recorder sleeps until the user's input or the request to stop wakes it.
+  p.stopWake = std::make_unique<StopWake>(stop, [&owner, this] {
     if (const int code = owner.StopRequested()) End(code);
   });
   p.input = std::make_unique<QSocketNotifier>(inputFd, QSocketNotifier::Read);
@@ -176,7 +215,6 @@ int QtRecorderForm::Run() {
     p.window.resize(std::max(1, width), std::max(1, height));
     p.window.move(p.place.left, p.place.top);
   });
-  p.stopCheck.start();
   if (const int code = p.owner.StopRequested()) return code;
   return p.loop.exec();
 }
@@ -184,14 +222,20 @@ int QtRecorderForm::Run() {
 void QtRecorderForm::End(int code) { parts_->loop.exit(code); }
 
 void QtRecorderForm::Append(std::string_view line) {
-  parts_->pending += '\n';
-  parts_->pending += line;
-  if (!parts_->showLines.isActive()) parts_->showLines.start();
+  Parts& p = *parts_;
+  p.pending += '\n';
+  p.pending += line;
+  // Lines are shown at most once an interval. When the interval since the last showing has
+  // passed, they are shown as soon as the input that brought them is handled, not after a
+  // further wake-up.
+  if (p.showLines.isActive()) return;
+  p.showLines.start(static_cast<int>(std::max<qint64>(0, p.intervalMs - p.sinceShown.elapsed())));
 }
 
 std::string QtRecorderForm::MemoText() {
   parts_->ShowPending();
-  return parts_->window.memo->toPlainText().toStdString();
+  const Parts& p = *parts_;
+  return (p.view != nullptr ? p.view->Text() : p.editor->toPlainText()).toStdString();
 }
 
 platform::Rect QtRecorderForm::OuterRect() {
