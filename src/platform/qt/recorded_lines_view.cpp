@@ -13,6 +13,9 @@ namespace {
 
 // Where an editor's page begins its text, so that the switch to the editor moves no line.
 constexpr int kMargin = 4;
+// How long the scroll bar may lag behind the lines while they keep coming. Its groove is tall
+// enough that Qt paints it on several threads, which costs more than the lines themselves.
+constexpr qint64 kScrollBarLagMs = 250;
 
 }  // namespace
 
@@ -24,21 +27,29 @@ RecordedLinesView::RecordedLinesView(QWidget* parent, std::function<void(QPoint)
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setCursor(Qt::IBeamCursor);
   verticalScrollBar()->setSingleStep(1);
+  sinceSync_.start();
 }
 
 void RecordedLinesView::Append(const QString& text) {
-  const QScrollBar& bar = *verticalScrollBar();
-  const bool atBottom = bar.value() == bar.maximum();
+  const bool atBottom = top_ == LastTop();
   const int first = static_cast<int>(lines_.size());
   // A title may hold line breaks of any kind; they break it as they would in the editor.
   QString breaks = text;
   if (breaks.contains(u'\r'))
     breaks.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
   for (const QStringView line : QStringView(breaks).split(u'\n')) lines_.push_back(line.toString());
-  UpdateScrollRange();
   // Scrolling moves the rows on the screen and paints only the strip it uncovers.
-  if (atBottom) verticalScrollBar()->setValue(bar.maximum());
+  if (atBottom) ScrollTo(LastTop());
   UpdateLines(first, static_cast<int>(lines_.size()));
+  if (sinceSync_.elapsed() >= kScrollBarLagMs) SyncScrollBar();
+}
+
+void RecordedLinesView::SyncScrollBar() {
+  sinceSync_.restart();
+  QScrollBar& bar = *verticalScrollBar();
+  bar.setPageStep(FullRows());
+  bar.setRange(0, LastTop());
+  bar.setValue(top_);
 }
 
 QString RecordedLinesView::Text() const {
@@ -50,7 +61,7 @@ QString RecordedLinesView::Text() const {
   return text;
 }
 
-int RecordedLinesView::TopLine() const { return verticalScrollBar()->value(); }
+int RecordedLinesView::TopLine() const { return top_; }
 
 void RecordedLinesView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
@@ -69,11 +80,18 @@ void RecordedLinesView::paintEvent(QPaintEvent* event) {
 
 void RecordedLinesView::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
-  UpdateScrollRange();
+  SyncScrollBar();
 }
 
-void RecordedLinesView::scrollContentsBy(int /*dx*/, int dy) {
-  viewport()->scroll(0, dy * lineHeight_);
+// The scroll bar moved, by the user or by its range: the page follows it.
+void RecordedLinesView::scrollContentsBy(int /*dx*/, int /*dy*/) {
+  ScrollTo(verticalScrollBar()->value());
+}
+
+void RecordedLinesView::ScrollTo(int top) {
+  if (top == top_) return;
+  viewport()->scroll(0, (top_ - top) * lineHeight_);
+  top_ = top;
 }
 
 void RecordedLinesView::mousePressEvent(QMouseEvent* event) {
@@ -93,10 +111,8 @@ int RecordedLinesView::FullRows() const {
   return std::max(1, (viewport()->height() - kMargin) / lineHeight_);
 }
 
-void RecordedLinesView::UpdateScrollRange() {
-  QScrollBar& bar = *verticalScrollBar();
-  bar.setPageStep(FullRows());
-  bar.setRange(0, std::max(0, static_cast<int>(lines_.size()) - FullRows()));
+int RecordedLinesView::LastTop() const {
+  return std::max(0, static_cast<int>(lines_.size()) - FullRows());
 }
 
 void RecordedLinesView::UpdateLines(int first, int end) {

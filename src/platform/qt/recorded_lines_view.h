@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -24,6 +25,9 @@ class RecordedLinesView final : public QAbstractScrollArea {
   QString Text() const;
   // The line at the top of the page.
   int TopLine() const;
+  // While lines keep coming the scroll bar follows them a few times a second; this brings it up
+  // to date, for when they pause.
+  void SyncScrollBar();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -34,11 +38,14 @@ class RecordedLinesView final : public QAbstractScrollArea {
 
  private:
   int FullRows() const;
-  void UpdateScrollRange();
+  int LastTop() const;  // the top line of the last page
+  void ScrollTo(int top);
   void UpdateLines(int first, int end);
 
   std::vector<QString> lines_;
   int lineHeight_;
+  int top_ = 0;
+  QElapsedTimer sinceSync_;
   std::function<void(QPoint)> startEditing_;
 };
 

@@ -3,7 +3,6 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QPlainTextEdit>
@@ -83,9 +82,9 @@ struct QtRecorderForm::Parts {
   platform::Rect place;
   FormWidget window;
   QEventLoop loop;
-  QTimer showLines;
-  int intervalMs = 0;
-  QElapsedTimer sinceShown;
+  // While input comes, one tick an interval reads it and shows its lines; the socket wakes the
+  // window only for the first change after a quiet interval.
+  QTimer tick;
   std::unique_ptr<QSocketNotifier> input;
   std::unique_ptr<StopWake> stopWake;
   std::string pending;  // lines (code page 932) not shown yet, each begun by a line break
@@ -98,7 +97,6 @@ struct QtRecorderForm::Parts {
   // once for them, not once a line.
   void ShowPending() {
     if (pending.empty()) return;
-    sinceShown.restart();
     if (view != nullptr) {
       view->Append(QString::fromStdString(text::Cp932ToUtf8(std::string_view(pending).substr(1))));
       pending.clear();
@@ -182,16 +180,30 @@ QtRecorderForm::QtRecorderForm(platform::RecorderFormOwner& owner,
   QObject::connect(colour, &QPushButton::clicked, [&owner] { owner.Colour(); });
   QObject::connect(title, &QPushButton::clicked, [&owner] { owner.Title(); });
 
-  p.showLines.setSingleShot(true);
-  p.intervalMs = spec.intervalMs;
-  p.sinceShown.start();
-  QObject::connect(&p.showLines, &QTimer::timeout, [&p] { p.ShowPending(); });
   // Idle, the recorder sleeps until the user's input or the request to stop wakes it.
   p.stopWake = std::make_unique<StopWake>(stop, [&owner, this] {
     if (const int code = owner.StopRequested()) End(code);
   });
+  // Changes wait in the socket, in order and with their times, until the tick reads them: a
+  // key's press and release, or several keys, cost one wake-up, not one each.
+  p.tick.setInterval(spec.intervalMs);
   p.input = std::make_unique<QSocketNotifier>(inputFd, QSocketNotifier::Read);
-  QObject::connect(p.input.get(), &QSocketNotifier::activated, [&owner] { owner.InputReady(); });
+  QObject::connect(p.input.get(), &QSocketNotifier::activated, [&p] {
+    p.owner.InputReady();
+    p.ShowPending();
+    p.input->setEnabled(false);
+    p.tick.start();
+  });
+  QObject::connect(&p.tick, &QTimer::timeout, [&p] {
+    p.owner.InputReady();
+    if (!p.pending.empty()) {
+      p.ShowPending();
+      return;
+    }
+    p.tick.stop();
+    p.input->setEnabled(true);
+    if (p.view != nullptr) p.view->SyncScrollBar();
+  });
   WatchStop(
       [](void* context) {
         return static_cast<platform::RecorderFormOwner*>(context)->StopRequested();
@@ -225,11 +237,10 @@ void QtRecorderForm::Append(std::string_view line) {
   Parts& p = *parts_;
   p.pending += '\n';
   p.pending += line;
-  // Lines are shown at most once an interval. When the interval since the last showing has
-  // passed, they are shown as soon as the input that brought them is handled, not after a
-  // further wake-up.
-  if (p.showLines.isActive()) return;
-  p.showLines.start(static_cast<int>(std::max<qint64>(0, p.intervalMs - p.sinceShown.elapsed())));
+  // The tick shows it; the socket's wake-up shows what its input brought at once.
+  if (p.tick.isActive()) return;
+  p.input->setEnabled(false);
+  p.tick.start();
 }
 
 std::string QtRecorderForm::MemoText() {
