@@ -29,14 +29,18 @@ TEST(StopSignalsDeathTest, RecordTheFirstSignalAsTheExitCodeToEndWith) {
 }
 
 volatile sig_atomic_t wakes = 0;
+int wakeContext = 0;
 
-// A loop that sleeps until something happens is woken by the signal, once.
+// A loop that sleeps until something happens is woken by the signal, once, with its context.
 TEST(StopSignalsDeathTest, TheFirstSignalWakesWhoWaits) {
   EXPECT_EXIT(
       {
         CatchStopSignals();
-        SignalStopRequest().SetWake([](void* context) { wakes = wakes + (context != nullptr); },
-                                    &wakes);
+        SignalStopRequest().SetWake(
+            [](void* context) {
+              if (context == &wakeContext) wakes = wakes + 1;
+            },
+            &wakeContext);
         raise(SIGINT);
         SignalStopRequest().Request(1);
         std::_Exit(wakes == 1 && SignalStopRequest().ExitCode() == 130 ? 0 : 1);
