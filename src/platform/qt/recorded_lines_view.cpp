@@ -13,9 +13,9 @@ namespace {
 
 // Where an editor's page begins its text, so that the switch to the editor moves no line.
 constexpr int kMargin = 4;
-// How long the scroll bar may lag behind the lines while they keep coming. Its groove is tall
-// enough that Qt paints it on several threads, which costs more than the lines themselves.
-constexpr qint64 kScrollBarLagMs = 250;
+// How long the scroll bar may lag behind the lines. Its groove is tall enough that Qt paints it
+// on several threads, which costs more than the lines themselves.
+constexpr int kScrollBarLagMs = 250;
 
 }  // namespace
 
@@ -27,7 +27,9 @@ RecordedLinesView::RecordedLinesView(QWidget* parent, std::function<void(QPoint)
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setCursor(Qt::IBeamCursor);
   verticalScrollBar()->setSingleStep(1);
-  sinceSync_.start();
+  scrollBarDue_.setSingleShot(true);
+  scrollBarDue_.setInterval(kScrollBarLagMs);
+  QObject::connect(&scrollBarDue_, &QTimer::timeout, [this] { SyncScrollBar(); });
 }
 
 void RecordedLinesView::Append(const QString& text) {
@@ -41,11 +43,10 @@ void RecordedLinesView::Append(const QString& text) {
   // Scrolling moves the rows on the screen and paints only the strip it uncovers.
   if (atBottom) ScrollTo(LastTop());
   UpdateLines(first, static_cast<int>(lines_.size()));
-  if (sinceSync_.elapsed() >= kScrollBarLagMs) SyncScrollBar();
+  if (!scrollBarDue_.isActive()) scrollBarDue_.start();
 }
 
 void RecordedLinesView::SyncScrollBar() {
-  sinceSync_.restart();
   QScrollBar& bar = *verticalScrollBar();
   bar.setPageStep(FullRows());
   bar.setRange(0, LastTop());

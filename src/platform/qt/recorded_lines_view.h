@@ -2,8 +2,8 @@
 #pragma once
 
 #include <QAbstractScrollArea>
-#include <QElapsedTimer>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <vector>
 
@@ -25,9 +25,6 @@ class RecordedLinesView final : public QAbstractScrollArea {
   QString Text() const;
   // The line at the top of the page.
   int TopLine() const;
-  // While lines keep coming the scroll bar follows them a few times a second; this brings it up
-  // to date, for when they pause.
-  void SyncScrollBar();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -40,12 +37,14 @@ class RecordedLinesView final : public QAbstractScrollArea {
   int FullRows() const;
   int LastTop() const;  // the top line of the last page
   void ScrollTo(int top);
+  // The scroll bar follows the lines a few times a second, not at every line.
+  void SyncScrollBar();
   void UpdateLines(int first, int end);
 
   std::vector<QString> lines_;
   int lineHeight_;
   int top_ = 0;
-  QElapsedTimer sinceSync_;
+  QTimer scrollBarDue_;
   std::function<void(QPoint)> startEditing_;
 };
 

@@ -202,7 +202,6 @@ QtRecorderForm::QtRecorderForm(platform::RecorderFormOwner& owner,
     }
     p.tick.stop();
     p.input->setEnabled(true);
-    if (p.view != nullptr) p.view->SyncScrollBar();
   });
   WatchStop(
       [](void* context) {
