@@ -25,13 +25,25 @@ def cpu_seconds(pid):
     return (int(fields[11]) + int(fields[12])) / TICKS  # utime + stime
 
 
+def wakeups(pid):
+    """How often the process's threads have gone to sleep and been woken, all told."""
+    count = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        with open(f"/proc/{pid}/task/{task}/status") as f:
+            count += sum(int(line.split()[1]) for line in f
+                         if line.startswith("voluntary_ctxt_switches"))
+    return count
+
+
 def share(pid, seconds, work=None):
-    """The share of one core the process used over `seconds`, with `work` running meanwhile."""
-    before, start = cpu_seconds(pid), time.monotonic()
+    """The share of one core the process used over `seconds`, with `work` running meanwhile, and
+    its wake-ups a second."""
+    before, woken, start = cpu_seconds(pid), wakeups(pid), time.monotonic()
     if work:
         work()
     time.sleep(max(0.0, seconds - (time.monotonic() - start)))
-    return (cpu_seconds(pid) - before) / (time.monotonic() - start)
+    elapsed = time.monotonic() - start
+    return (cpu_seconds(pid) - before) / elapsed, (wakeups(pid) - woken) / elapsed
 
 
 def main():
@@ -43,9 +55,10 @@ def main():
         recorder = Recorder(session, options)
         session.receiver(geometry=(300, 200, 400, 300))
         pid = recorder.process.pid
-        idle = share(pid, seconds)
+        idle, idle_wakeups = share(pid, seconds)
         keys = [chr(ord("a") + i % 26) for i in range(int(seconds * 100))]
-        typing = share(pid, seconds, lambda: session.xdotool("key", "--delay", "10", *keys))
+        typing, typing_wakeups = share(
+            pid, seconds, lambda: session.xdotool("key", "--delay", "10", *keys))
         burst = [chr(ord("a") + i % 26) for i in range(500)]
         start = time.monotonic()
         session.xdotool("key", "--delay", "1", *burst)
@@ -55,8 +68,10 @@ def main():
         recorded = lines_before_quitting(recorder.lines())
         expected = ["KEY " + k.upper() for k in keys + burst]
         print(f"options                   {options or 'defaults'}")
-        print(f"idle                      {idle * 100:6.2f} % of one core over {seconds:.0f} s")
-        print(f"recording 100 keys/s      {typing * 100:6.2f} % of one core over {seconds:.0f} s")
+        print(f"idle                      {idle * 100:6.2f} % of one core over {seconds:.0f} s, "
+              f"{idle_wakeups:.1f} wake-ups/s")
+        print(f"recording 100 keys/s      {typing * 100:6.2f} % of one core over {seconds:.0f} s, "
+              f"{typing_wakeups:.1f} wake-ups/s")
         print(f"burst of 500 taps         {burst_seconds:6.2f} s, "
               f"{'every tap recorded in order' if recorded == expected else 'TAPS LOST'} "
               f"({len(recorded)} of {len(expected)} lines)")

@@ -50,15 +50,35 @@ class InstanceLock {
 class StopRequest {
  public:
   int ExitCode() const { return exitCode_.load(std::memory_order_relaxed); }
-  // The first request decides the exit code; later ones change nothing. Safe in a signal handler.
+  // The first request decides the exit code and wakes whoever waits; later ones change nothing.
+  // Safe in a signal handler.
   void Request(int exitCode) {
     int none = 0;
-    exitCode_.compare_exchange_strong(none, exitCode, std::memory_order_relaxed);
+    if (!exitCode_.compare_exchange_strong(none, exitCode, std::memory_order_relaxed)) return;
+    if (const Wake wake = wake_.load(std::memory_order_acquire)) {
+      wake(wakeContext_.load(std::memory_order_relaxed));
+    }
+  }
+
+  // Whom the request tells at once, so that a loop that sleeps until something happens need not
+  // look at the request now and then. `wake` runs where the request is made, in a signal handler
+  // or on a thread of the system's: it may only do what is safe there (write to a pipe, post a
+  // message). One at a time; nullptr tells nobody. A request made before is not told: look at
+  // ExitCode after setting it.
+  using Wake = void (*)(void* context);
+  void SetWake(Wake wake, void* context) const {
+    wake_.store(nullptr, std::memory_order_release);
+    wakeContext_.store(context, std::memory_order_relaxed);
+    wake_.store(wake, std::memory_order_release);
   }
 
  private:
   static_assert(std::atomic<int>::is_always_lock_free, "written from a signal handler");
+  static_assert(std::atomic<Wake>::is_always_lock_free, "read from a signal handler");
   std::atomic<int> exitCode_{0};
+  // Who waits is no part of the request: a const request can be waited for.
+  mutable std::atomic<Wake> wake_{nullptr};
+  mutable std::atomic<void*> wakeContext_{nullptr};
 };
 
 struct FileContents {

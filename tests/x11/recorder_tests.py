@@ -161,6 +161,33 @@ def a_burst_of_taps_is_recorded_whole_and_in_order(session):
 
 
 @group("recorder")
+def a_click_into_the_lines_edits_them_and_recording_goes_on(session):
+    """The lines are shown by a view until the user clicks into them; the editor that then takes
+    its place holds them all, a page of them scrolled away included, with the caret where the
+    click was, and the lines recorded afterwards come after the user's edit."""
+    recorder = Recorder(session)
+    session.receiver(geometry=(300, 200, 400, 300))
+    keys = [chr(ord("a") + i % 26) for i in range(60)]
+    session.xdotool("key", "--delay", "5", *keys)
+    time.sleep(0.3)
+    session.xdotool("windowactivate", "--sync", recorder.window)
+    left, top, width, _ = recorder.client()
+    # The right end of the first row on the page.
+    session.xdotool("mousemove", "--sync", left + width - 30, top + 10, "click", "1")
+    time.sleep(0.3)
+    session.xdotool("key", "--delay", "30", "z")
+    time.sleep(0.3)
+    recorder.quit()
+    recorded = lines_before_quitting(recorder.lines())
+    typed = ["KEY " + k.upper() for k in keys]
+    edited = [i for i, line in enumerate(recorded[:len(typed)]) if line != typed[i]]
+    expect(len(recorded) == len(typed) + 1 and len(edited) == 1, recorded)
+    expect(recorded[edited[0]] == typed[edited[0]] + "z" and recorded[-1] == "KEY Z", recorded)
+    # The page was scrolled to the newest lines, so the row clicked was not the first line.
+    expect(edited[0] > 0, edited)
+
+
+@group("recorder")
 def the_tools_note_a_colour_and_a_title(session):
     recorder = Recorder(session, "delay=1500\nInterval=50")
     picture = session.picture(title="picture", geometry=(400, 300, 128, 96))

@@ -19,13 +19,14 @@
 #include "common/text/encoding.h"
 #include "platform/qt/box_title.h"
 #include "platform/qt/message_box.h"
+#include "platform/qt/recorded_lines_view.h"
+#include "platform/qt/stop_wake.h"
 #include "platform/qt/stop_watch.h"
 
 namespace wrenly::qt {
 namespace {
 
 constexpr int kPanelHeight = 53;
-constexpr int kStopCheckMs = 200;
 
 // The main window: its close box is the owner's to handle.
 class FormWidget : public QWidget {
@@ -45,7 +46,7 @@ class FormWidget : public QWidget {
   }
 
  public:
-  QPlainTextEdit* memo = nullptr;
+  QWidget* memo = nullptr;  // the view of the lines, or the editor once the user edits
   QWidget* panel = nullptr;
   QPushButton* quit = nullptr;
   QPushButton* stop = nullptr;
@@ -81,17 +82,27 @@ struct QtRecorderForm::Parts {
   platform::Rect place;
   FormWidget window;
   QEventLoop loop;
-  QTimer showLines;
-  QTimer stopCheck;
+  // While input comes, one tick an interval reads it and shows its lines; the socket wakes the
+  // window only for the first change after a quiet interval.
+  QTimer tick;
   std::unique_ptr<QSocketNotifier> input;
+  std::unique_ptr<StopWake> stopWake;
   std::string pending;  // lines (code page 932) not shown yet, each begun by a line break
+  RecordedLinesView* view = nullptr;  // until the user edits
+  QPlainTextEdit* editor = nullptr;   // from then on
 
   explicit Parts(platform::RecorderFormOwner& formOwner) : owner(formOwner), window(formOwner) {}
-  // Every line of a tick goes in as one edit, converted at once: the text area lays out,
-  // scrolls and paints once for them, not once a line.
+
+  // Every line of a tick goes in at once, converted at once: the text area scrolls and paints
+  // once for them, not once a line.
   void ShowPending() {
     if (pending.empty()) return;
-    QPlainTextEdit& memo = *window.memo;
+    if (view != nullptr) {
+      view->Append(QString::fromStdString(text::Cp932ToUtf8(std::string_view(pending).substr(1))));
+      pending.clear();
+      return;
+    }
+    QPlainTextEdit& memo = *editor;
     QScrollBar& bar = *memo.verticalScrollBar();
     const bool atBottom = bar.value() == bar.maximum();
     QTextCursor end(memo.document());
@@ -105,10 +116,37 @@ struct QtRecorderForm::Parts {
     pending.clear();
     if (atBottom) bar.setValue(bar.maximum());
   }
+
+  // The editor takes the view's place with its lines and its page, the caret where the user
+  // clicked (`click` in the view's page; negative: at the end).
+  void StartEditing(QPoint click) {
+    if (editor != nullptr) return;
+    ShowPending();
+    editor = new QPlainTextEdit(&window);
+    // Recorded lines are no edits of the user's to undo, and an undo stack of every one of them
+    // would grow with the recording.
+    editor->setUndoRedoEnabled(false);
+    editor->setGeometry(view->geometry());
+    editor->setPlainText(view->Text());
+    editor->verticalScrollBar()->setValue(view->TopLine());
+    if (click.x() >= 0) {
+      editor->setTextCursor(editor->cursorForPosition(click));
+    } else {
+      editor->moveCursor(QTextCursor::End);
+    }
+    window.memo = editor;
+    editor->show();
+    editor->setFocus(Qt::OtherFocusReason);
+    // The view is still handling the event that asked for the editor.
+    view->hide();
+    view->deleteLater();
+    view = nullptr;
+  }
 };
 
 QtRecorderForm::QtRecorderForm(platform::RecorderFormOwner& owner,
-                               const platform::RecorderFormSpec& spec, int inputFd)
+                               const platform::RecorderFormSpec& spec, int inputFd,
+                               const platform::StopRequest& stop)
     : parts_(std::make_unique<Parts>(owner)) {
   Parts& p = *parts_;
   p.title = BoxTitle(spec.caption);
@@ -120,10 +158,8 @@ QtRecorderForm::QtRecorderForm(platform::RecorderFormOwner& owner,
   QFont font(QString::fromUtf8("ＭＳ Ｐゴシック"));
   font.setPixelSize(12);
   w.setFont(font);
-  w.memo = new QPlainTextEdit(&w);
-  // Recorded lines are no edits of the user's to undo, and an undo stack of every one of them
-  // would grow with the recording.
-  w.memo->setUndoRedoEnabled(false);
+  p.view = new RecordedLinesView(&w, [&p](QPoint click) { p.StartEditing(click); });
+  w.memo = p.view;
   w.panel = new QWidget(&w);
   w.quit = Button(w.panel, "終了(&Q)", {4, 4, 60, 25});
   w.stop = Button(w.panel, "停止(&S)", {72, 4, 60, 25});
@@ -144,15 +180,29 @@ QtRecorderForm::QtRecorderForm(platform::RecorderFormOwner& owner,
   QObject::connect(colour, &QPushButton::clicked, [&owner] { owner.Colour(); });
   QObject::connect(title, &QPushButton::clicked, [&owner] { owner.Title(); });
 
-  p.showLines.setSingleShot(true);
-  p.showLines.setInterval(spec.intervalMs);
-  QObject::connect(&p.showLines, &QTimer::timeout, [&p] { p.ShowPending(); });
-  p.stopCheck.setInterval(kStopCheckMs);
-  QObject::connect(&p.stopCheck, &QTimer::timeout, [&owner, this] {
+  // Idle, the recorder sleeps until the user's input or the request to stop wakes it.
+  p.stopWake = std::make_unique<StopWake>(stop, [&owner, this] {
     if (const int code = owner.StopRequested()) End(code);
   });
+  // Changes wait in the socket, in order and with their times, until the tick reads them: a
+  // key's press and release, or several keys, cost one wake-up, not one each.
+  p.tick.setInterval(spec.intervalMs);
   p.input = std::make_unique<QSocketNotifier>(inputFd, QSocketNotifier::Read);
-  QObject::connect(p.input.get(), &QSocketNotifier::activated, [&owner] { owner.InputReady(); });
+  QObject::connect(p.input.get(), &QSocketNotifier::activated, [&p] {
+    p.owner.InputReady();
+    p.ShowPending();
+    p.input->setEnabled(false);
+    p.tick.start();
+  });
+  QObject::connect(&p.tick, &QTimer::timeout, [&p] {
+    p.owner.InputReady();
+    if (!p.pending.empty()) {
+      p.ShowPending();
+      return;
+    }
+    p.tick.stop();
+    p.input->setEnabled(true);
+  });
   WatchStop(
       [](void* context) {
         return static_cast<platform::RecorderFormOwner*>(context)->StopRequested();
@@ -176,7 +226,6 @@ int QtRecorderForm::Run() {
     p.window.resize(std::max(1, width), std::max(1, height));
     p.window.move(p.place.left, p.place.top);
   });
-  p.stopCheck.start();
   if (const int code = p.owner.StopRequested()) return code;
   return p.loop.exec();
 }
@@ -184,14 +233,19 @@ int QtRecorderForm::Run() {
 void QtRecorderForm::End(int code) { parts_->loop.exit(code); }
 
 void QtRecorderForm::Append(std::string_view line) {
-  parts_->pending += '\n';
-  parts_->pending += line;
-  if (!parts_->showLines.isActive()) parts_->showLines.start();
+  Parts& p = *parts_;
+  p.pending += '\n';
+  p.pending += line;
+  // The tick shows it; the socket's wake-up shows what its input brought at once.
+  if (p.tick.isActive()) return;
+  p.input->setEnabled(false);
+  p.tick.start();
 }
 
 std::string QtRecorderForm::MemoText() {
   parts_->ShowPending();
-  return parts_->window.memo->toPlainText().toStdString();
+  const Parts& p = *parts_;
+  return (p.view != nullptr ? p.view->Text() : p.editor->toPlainText()).toStdString();
 }
 
 platform::Rect QtRecorderForm::OuterRect() {

@@ -4,14 +4,16 @@
 #include <memory>
 
 #include "platform/recorder_form.h"
+#include "platform/system.h"
 
 namespace wrenly::qt {
 
 class QtRecorderForm final : public platform::RecorderForm {
  public:
-  // Qt must run. `inputFd` is watched for the input's events.
+  // Qt must run. `inputFd` is watched for the input's events; `stop` wakes the window when it
+  // is requested.
   QtRecorderForm(platform::RecorderFormOwner& owner, const platform::RecorderFormSpec& spec,
-                 int inputFd);
+                 int inputFd, const platform::StopRequest& stop);
   ~QtRecorderForm() override;
   QtRecorderForm(const QtRecorderForm&) = delete;
   QtRecorderForm& operator=(const QtRecorderForm&) = delete;

@@ -23,7 +23,8 @@ int RunNativeRecorder(platform::System& system) {
   platform::win32::Win32Session session(system.stopRequest());
   const WindowRecorder::FormMaker makeForm = [&](platform::RecorderFormOwner& owner,
                                                  const platform::RecorderFormSpec& spec) {
-    return std::make_unique<platform::win32::Win32RecorderForm>(owner, spec, input, session);
+    return std::make_unique<platform::win32::Win32RecorderForm>(owner, spec, input, session,
+                                                                system.stopRequest());
   };
   return WindowRecorder(system, openDesktop, input, makeForm).Run();
 }

@@ -23,9 +23,9 @@ int RunNativeRecorder(platform::System& system) {
     return 1;
   }
   const int fd = input->Fd();
-  const WindowRecorder::FormMaker makeForm = [fd](platform::RecorderFormOwner& owner,
-                                                  const platform::RecorderFormSpec& spec) {
-    return std::make_unique<qt::QtRecorderForm>(owner, spec, fd);
+  const WindowRecorder::FormMaker makeForm = [fd, &system](platform::RecorderFormOwner& owner,
+                                                           const platform::RecorderFormSpec& spec) {
+    return std::make_unique<qt::QtRecorderForm>(owner, spec, fd, system.stopRequest());
   };
   // The window goes before Qt does.
   const int code = WindowRecorder(system, openDesktop, *input, makeForm).Run();

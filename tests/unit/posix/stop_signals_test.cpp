@@ -28,6 +28,26 @@ TEST(StopSignalsDeathTest, RecordTheFirstSignalAsTheExitCodeToEndWith) {
       ::testing::ExitedWithCode(130), "");
 }
 
+volatile sig_atomic_t wakes = 0;
+int wakeContext = 0;
+
+// A loop that sleeps until something happens is woken by the signal, once, with its context.
+TEST(StopSignalsDeathTest, TheFirstSignalWakesWhoWaits) {
+  EXPECT_EXIT(
+      {
+        CatchStopSignals();
+        SignalStopRequest().SetWake(
+            [](void* context) {
+              if (context == &wakeContext) wakes = wakes + 1;
+            },
+            &wakeContext);
+        raise(SIGINT);
+        SignalStopRequest().Request(1);
+        std::_Exit(wakes == 1 && SignalStopRequest().ExitCode() == 130 ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
 TEST(StopSignalsDeathTest, ASecondSignalTakesItsDefaultAction) {
   EXPECT_EXIT(
       {

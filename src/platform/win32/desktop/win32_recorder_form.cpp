@@ -17,8 +17,8 @@ namespace {
 constexpr wchar_t kClassName[] = L"WrenlyScribbetForm";
 constexpr int kPanelHeight = 53;
 constexpr UINT_PTR kShowLinesTimer = 1;
-constexpr UINT_PTR kStopCheckTimer = 2;
-constexpr UINT kStopCheckMs = 200;
+// Posted by the request to stop, from the console's handler thread.
+constexpr UINT kStopRequested = WM_APP + 1;
 
 enum ControlId { kMemo = 100, kQuit, kStop, kTimeCount, kColour, kTitle };
 
@@ -45,6 +45,10 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
   return DefWindowProcW(window, message, wParam, lParam);
 }
 
+void PostStopRequested(void* window) {
+  PostMessageW(static_cast<HWND>(window), kStopRequested, 0, 0);
+}
+
 void RegisterFormClass() {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
@@ -68,10 +72,12 @@ struct Win32RecorderForm::Controls {
 };
 
 Win32RecorderForm::Win32RecorderForm(RecorderFormOwner& owner, const RecorderFormSpec& spec,
-                                     Win32RecorderInput& input, Session& session)
+                                     Win32RecorderInput& input, Session& session,
+                                     const StopRequest& stop)
     : owner_(owner),
       input_(input),
       session_(session),
+      stop_(stop),
       caption_(WideFromSjis(spec.caption)),
       intervalMs_(spec.intervalMs),
       controls_(std::make_unique<Controls>()) {
@@ -86,10 +92,14 @@ Win32RecorderForm::Win32RecorderForm(RecorderFormOwner& owner, const RecorderFor
   CreateControls();
   input_.Register(window_);
   Layout();
+  // Idle, the window sleeps until input, a timer of its own or the request to stop wakes it.
+  stop_.SetWake(PostStopRequested, window_);
 }
 
 Win32RecorderForm::~Win32RecorderForm() {
-  if (window_ != nullptr) DestroyWindow(static_cast<HWND>(window_));
+  if (window_ == nullptr) return;
+  stop_.SetWake(nullptr, nullptr);
+  DestroyWindow(static_cast<HWND>(window_));
   if (font_ != nullptr) DeleteObject(static_cast<HFONT>(font_));
 }
 
@@ -144,7 +154,7 @@ void Win32RecorderForm::Layout() {
 int Win32RecorderForm::Run() {
   const auto window = static_cast<HWND>(window_);
   ShowWindow(window, SW_SHOWNORMAL);
-  SetTimer(window, kStopCheckTimer, kStopCheckMs, nullptr);
+  if (const int code = owner_.StopRequested()) return code;
   MSG message{};
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
     // The dialog manager gives the buttons their Alt+letter.
@@ -159,11 +169,16 @@ void Win32RecorderForm::End(int code) { PostQuitMessage(code); }
 
 void Win32RecorderForm::Append(std::string_view line) {
   pending_ += WideFromSjis(line) + L"\r\n";
+  // Set once for all the lines of an interval: setting it again would put their showing off for
+  // as long as lines keep coming.
+  if (showLinesSet_) return;
+  showLinesSet_ = true;
   SetTimer(static_cast<HWND>(window_), kShowLinesTimer, static_cast<UINT>(intervalMs_), nullptr);
 }
 
 void Win32RecorderForm::ShowPending() {
   KillTimer(static_cast<HWND>(window_), kShowLinesTimer);
+  showLinesSet_ = false;
   if (pending_.empty()) return;
   const HWND memo = controls_->memo;
   const auto end = static_cast<WPARAM>(GetWindowTextLengthW(memo));
@@ -252,8 +267,7 @@ bool Win32RecorderForm::Handle(unsigned message, std::uintptr_t wParam, std::int
                                std::intptr_t& result) {
   switch (message) {
     case WM_INPUT:
-      input_.Take(lParam, static_cast<std::uint32_t>(GetMessageTime()));
-      owner_.InputReady();
+      if (input_.Take(lParam, static_cast<std::uint32_t>(GetMessageTime()))) owner_.InputReady();
       return false;  // the default procedure frees the input's data
     case WM_COMMAND:
       if (HIWORD(wParam) == BN_CLICKED) Command(LOWORD(wParam));
@@ -267,11 +281,12 @@ bool Win32RecorderForm::Handle(unsigned message, std::uintptr_t wParam, std::int
     case WM_CLOSE:
       owner_.Closed();
       return true;
+    case kStopRequested:
+      if (const int code = owner_.StopRequested()) End(code);
+      return true;
     case WM_TIMER:
       if (wParam == kShowLinesTimer) {
         ShowPending();
-      } else if (wParam == kStopCheckTimer) {
-        if (const int code = owner_.StopRequested()) End(code);
       } else if (const auto after = afters_.find(wParam); after != afters_.end()) {
         KillTimer(static_cast<HWND>(window_), wParam);
         const std::function<void()> then = std::move(after->second);

@@ -11,16 +11,18 @@
 
 #include "platform/recorder_form.h"
 #include "platform/session.h"
+#include "platform/system.h"
 #include "platform/win32/desktop/win32_recorder_input.h"
 
 namespace wrenly::platform::win32 {
 
 class Win32RecorderForm final : public RecorderForm {
  public:
-  // Creates the window; raw input goes to `input`, and `session` tells of requests to stop. Both
-  // outlive the form. `why` says what failed when Created() is false.
+  // Creates the window; raw input goes to `input`, `session` tells of requests to stop and
+  // `stop` wakes the window when one comes. All outlive the form. `why` says what failed when
+  // Created() is false.
   Win32RecorderForm(RecorderFormOwner& owner, const RecorderFormSpec& spec,
-                    Win32RecorderInput& input, Session& session);
+                    Win32RecorderInput& input, Session& session, const StopRequest& stop);
   ~Win32RecorderForm() override;
   Win32RecorderForm(const Win32RecorderForm&) = delete;
   Win32RecorderForm& operator=(const Win32RecorderForm&) = delete;
@@ -48,13 +50,15 @@ class Win32RecorderForm final : public RecorderForm {
   RecorderFormOwner& owner_;
   Win32RecorderInput& input_;
   Session& session_;
+  const StopRequest& stop_;
   std::wstring caption_;
   int intervalMs_;
   struct Controls;
   std::unique_ptr<Controls> controls_;
-  void* window_ = nullptr;  // HWND
-  void* font_ = nullptr;    // HFONT
-  std::wstring pending_;    // lines not shown yet, each ended by CR LF
+  void* window_ = nullptr;     // HWND
+  void* font_ = nullptr;       // HFONT
+  std::wstring pending_;       // lines not shown yet, each ended by CR LF
+  bool showLinesSet_ = false;  // the timer that shows them runs
   std::map<std::uintptr_t, std::function<void()>> afters_;
   std::uintptr_t nextAfter_ = 100;
   bool stopped_ = false;  // the stop button shows "再開(&S)"

@@ -38,22 +38,24 @@ bool Win32RecorderInput::Register(void* window) {
   return RegisterRawInputDevices(devices, 2, sizeof(RAWINPUTDEVICE)) != FALSE;
 }
 
-void Win32RecorderInput::Take(std::intptr_t rawInput, std::uint32_t time) {
+bool Win32RecorderInput::Take(std::intptr_t rawInput, std::uint32_t time) {
   RAWINPUT input{};
   UINT size = sizeof input;
   if (GetRawInputData(reinterpret_cast<HRAWINPUT>(rawInput), RID_INPUT, &input, &size,
                       sizeof(RAWINPUTHEADER)) == static_cast<UINT>(-1)) {
-    return;
+    return false;
   }
   lastTime_ = time;
+  const std::size_t before = pending_.size();
   if (input.header.dwType == RIM_TYPEKEYBOARD) {
     const RAWKEYBOARD& key = input.data.keyboard;
-    if (key.VKey == kNoVirtualKey || key.VKey == 0) return;
+    if (key.VKey == kNoVirtualKey || key.VKey == 0) return false;
     const unsigned physical = (key.MakeCode & 0xFFu) | ((key.Flags & RI_KEY_E0) != 0 ? 0x100u : 0u);
     KeyChanged(physical, key.VKey, (key.Flags & RI_KEY_BREAK) == 0, time);
   } else if (input.header.dwType == RIM_TYPEMOUSE) {
     ButtonsChanged(input.data.mouse.usButtonFlags, time);
   }
+  return pending_.size() != before;
 }
 
 void Win32RecorderInput::KeyChanged(unsigned physical, int vk, bool down, std::uint32_t time) {

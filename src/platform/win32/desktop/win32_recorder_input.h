@@ -15,8 +15,10 @@ class Win32RecorderInput final : public RecorderInput {
   // Asks for the keyboard's and the mouse's raw input at `window` (an HWND). False when the
   // system refused.
   bool Register(void* window);
-  // Reads one WM_INPUT (its lParam, an HRAWINPUT) that arrived at `time` (GetMessageTime).
-  void Take(std::intptr_t rawInput, std::uint32_t time);
+  // Reads one WM_INPUT (its lParam, an HRAWINPUT) that arrived at `time` (GetMessageTime); true
+  // when it changed a key or button, false for what is no change (a move of the mouse, a key's
+  // auto-repeat).
+  bool Take(std::intptr_t rawInput, std::uint32_t time);
 
   void Drain(std::vector<InputChange>& changes) override;
   std::uint32_t LastTime() const override { return lastTime_; }
