@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/desktop.h"
+#include "platform/unavailable_resident.h"
 #include "platform/x11/qt_module_loader.h"
 #include "platform/x11/x11_block.h"
 #include "platform/x11/x11_clipboard.h"
@@ -16,8 +17,8 @@
 #include "platform/x11/x11_input.h"
 #include "platform/x11/x11_key_state.h"
 #include "platform/x11/x11_keymap.h"
-#include "platform/x11/x11_own_window.h"
 #include "platform/x11/x11_menu_window.h"
+#include "platform/x11/x11_own_window.h"
 #include "platform/x11/x11_screen.h"
 #include "platform/x11/x11_session.h"
 #include "platform/x11/x11_text_entry.h"
@@ -43,6 +44,7 @@ class X11Desktop : public platform::Desktop {
   platform::TextEntry& textEntry() override { return textEntry_; }
   platform::Sound& sound() override { return sound_; }
   platform::MenuWindow& menuWindow() override { return menuWindow_; }
+  platform::Resident& resident() override { return resident_; }
 
  private:
   // In the order of construction; they end in reverse, the display last, after the input has
@@ -66,6 +68,7 @@ class X11Desktop : public platform::Desktop {
   X11TextEntry textEntry_;
   X11Sound sound_;
   X11MenuWindow menuWindow_;
+  platform::UnavailableResident resident_;
 };
 
 }  // namespace wrenly::x11
