@@ -5,7 +5,7 @@
 
 namespace wrenly::platform {
 
-class UnavailableResident final : public Resident {
+class UnavailableResident : public Resident {
  public:
   bool Available() override { return false; }
   bool RegisterHotkey(int, int, int) override { return false; }

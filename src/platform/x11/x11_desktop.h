@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/desktop.h"
-#include "platform/unavailable_resident.h"
 #include "platform/x11/qt_module_loader.h"
 #include "platform/x11/x11_block.h"
 #include "platform/x11/x11_clipboard.h"
@@ -19,6 +18,7 @@
 #include "platform/x11/x11_keymap.h"
 #include "platform/x11/x11_menu_window.h"
 #include "platform/x11/x11_own_window.h"
+#include "platform/x11/x11_resident.h"
 #include "platform/x11/x11_screen.h"
 #include "platform/x11/x11_session.h"
 #include "platform/x11/x11_text_entry.h"
@@ -68,7 +68,7 @@ class X11Desktop : public platform::Desktop {
   X11TextEntry textEntry_;
   X11Sound sound_;
   X11MenuWindow menuWindow_;
-  platform::UnavailableResident resident_;
+  X11Resident resident_;
 };
 
 }  // namespace wrenly::x11
