@@ -9,7 +9,9 @@ src/platform/ are the seam. The rules:
   - the player's core (player/core, player/input, player/expr) includes no backend;
   - a backend includes nothing of the player and no other backend; the dialog rules are a
     library that the backends share, not a backend;
-  - player/shell is where the program is put together: it may name the backends it builds.
+  - player/shell is where the program is put together: it may name the backends it builds;
+  - the recorder (recorder/<x>) includes nothing of the player; only its entry and the folder of
+    a desktop (recorder/x11 for platform/x11 and platform/qt) name backends.
 Exits 1 when a rule is broken.
 """
 import os
@@ -21,6 +23,13 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 SHARED = {"platform/dialog_rules"}
 CORE = {"player/core", "player/input", "player/expr"}
+# The backends each part of the recorder may name: its entry builds the headless recorder, each
+# desktop's folder its window.
+RECORDER_BACKENDS = {
+    "recorder/main": {"platform/headless"},
+    "recorder/x11": {"platform/x11", "platform/qt"},
+    "recorder/win32": {"platform/win32"},
+}
 
 
 def module_of(path):
@@ -41,6 +50,11 @@ def broken(source, target):
         return None if target.startswith("common/") else "common reaches beyond common and the seam"
     if source in CORE and (is_backend(target) or target in SHARED):
         return "the core reaches into a backend"
+    if source.startswith("recorder/"):
+        if target.startswith("player/"):
+            return "the recorder reaches into the player"
+        if is_backend(target) and target not in RECORDER_BACKENDS.get(source, ()):
+            return "the recorder reaches into a backend outside its desktop's folder"
     if is_backend(source) or source in SHARED:
         if target.startswith("player/"):
             return "a backend reaches into the player"

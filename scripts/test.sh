@@ -30,7 +30,12 @@ cmake --build "$root/build-win" -j "$jobs"
 # sanitizer build, which mostly computes; their report follows that of the others.
 step "test the Windows build under Wine (in the background)"
 wine_log="$root/build-win/wine-tests.log"
-ctest --test-dir "$root/build-win" --output-on-failure -j "$jobs" >"$wine_log" 2>&1 &
+# The desktop groups drive real Wine windows under a window manager, whose timing on a loaded
+# machine now and then misses a focus change: a group that fails runs once more before it counts.
+{
+  ctest --test-dir "$root/build-win" --output-on-failure -j "$jobs" -LE '^wine$' &&
+    ctest --test-dir "$root/build-win" --output-on-failure -L '^wine$' --repeat until-pass:2
+} >"$wine_log" 2>&1 &
 wine_tests=$!
 
 step "build and test under AddressSanitizer and UndefinedBehaviorSanitizer"

@@ -12,8 +12,10 @@ for _ in $(seq 600); do
   sleep 0.1
 done
 printf 'KEY a\r\n' >"$work/a.mac"
+# The player gets no copy of the probe's pipe: a Wine service it starts would outlive it holding
+# that pipe open, and the probe would never see its end.
 "$wrapper" "$prefix" "$player" --headless --answers=ok "-FILE=Z:${work//\//\\}\\a.mac" \
-  2>"$work/trace"
+  2>"$work/trace" 3>&-
 code=$?
 cat "$work/trace"
 fail=0

@@ -212,7 +212,9 @@ def captures_hold_what_the_screen_shows(session):
     window = receiver(session, rect=(120, 90, 520, 390), colour=colour)
     x, y = window.client
     folder = windows_path(session.folder)
-    part = f"{x + 10},{y + 10} {x + 110},{y + 60}"
+    # Away from the receiver's caret (2 x 16 at 30,40 of the client area), which blinks by
+    # inverting its pixels.
+    part = f"{x + 60},{y + 70} {x + 160},{y + 120}"
     session.play(f"CAPTURE {folder}\\inside {part}\nCAPTUREJPG {folder}\\lossy {part}\n"
                  f"CAPTURE {folder}\\whole")
     width, height, pixels = read_bitmap(os.path.join(session.folder, "inside.bmp"))

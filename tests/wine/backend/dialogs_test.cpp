@@ -25,14 +25,20 @@ std::wstring Wide(const std::string& cp932) {
 }
 
 // Watches from another thread for the box of a caption while the test's thread shows it, reads
-// its texts, and acts on it once.
+// its texts, and acts on it once. A box is found by its caption before its controls exist; it is
+// shown once they do.
 class BoxWatcher {
  public:
   BoxWatcher(const std::string& caption, std::function<void(HWND)> act)
       : thread_([this, caption = Wide(caption), act = std::move(act)] {
           HWND box = nullptr;
-          Eventually([&] { return done_ || (box = FindWindowW(nullptr, caption.c_str())); });
-          if (box == nullptr) return;
+          const auto shown = [&] {
+            box = FindWindowW(nullptr, caption.c_str());
+            return box != nullptr && IsWindowVisible(box);
+          };
+          bool seen = false;
+          Eventually([&] { return done_ || (seen = shown()); });
+          if (!seen) return;
           EnumChildWindows(box, ReadText, reinterpret_cast<LPARAM>(&texts_));
           seen_ = true;
           act(box);

@@ -1,0 +1,143 @@
+// Every key and button change of the user's devices as it happens, in virtual-key terms.
+#include "platform/x11/x11_raw_input.h"
+
+#include <X11/extensions/XInput2.h>
+
+namespace wrenly::x11 {
+namespace {
+
+// X's button numbers as virtual keys: 2 is the middle button, 3 the right one; the wheel's
+// buttons and the rest are no keys.
+int VkOfButton(unsigned button) {
+  switch (button) {
+    case 1:
+      return 1;
+    case 2:
+      return 4;
+    case 3:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+void SelectRawEvents(X11Display& display) {
+  unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+  XISetMask(bits, XI_RawKeyPress);
+  XISetMask(bits, XI_RawKeyRelease);
+  XISetMask(bits, XI_RawButtonPress);
+  XISetMask(bits, XI_RawButtonRelease);
+  XIEventMask mask{XIAllMasterDevices, sizeof bits, bits};
+  XISelectEvents(display.get(), display.root(), &mask, 1);
+  XkbSelectEvents(display.get(), XkbUseCoreKbd, XkbNewKeyboardNotifyMask | XkbMapNotifyMask,
+                  XkbNewKeyboardNotifyMask | XkbMapNotifyMask);
+  display.Flush();
+}
+
+}  // namespace
+
+std::unique_ptr<RawInput> RawInput::Open(std::string& why) {
+  std::unique_ptr<X11Display> display = X11Display::Open(why);
+  if (!display) return nullptr;
+  SelectRawEvents(*display);
+  return std::unique_ptr<RawInput>(new RawInput(std::move(display)));
+}
+
+RawInput::RawInput(std::unique_ptr<X11Display> display)
+    : display_(std::move(display)), keymap_(*display_) {
+  MapKeys();
+}
+
+int RawInput::Fd() const { return ConnectionNumber(display_->get()); }
+
+void RawInput::MapKeys() {
+  for (auto& vks : vksOfKeycode_) vks.clear();
+  for (int vk = 1; vk < 256; ++vk) {
+    for (std::uint8_t keycode : keymap_.table().StateKeysOfVk(vk)) {
+      vksOfKeycode_[keycode].push_back(static_cast<std::uint8_t>(vk));
+    }
+  }
+}
+
+void RawInput::Drain(std::vector<platform::InputChange>& changes) {
+  Display* display = display_->get();
+  // A look for more events each time the queue runs dry would cost several failed reads of the
+  // socket an event. The socket is read when the queue is empty at the start, and again only
+  // after a reply (the keymap, the pointer's place) may have brought events along with it.
+  bool read = false;
+  bool replied = false;
+  while (!display_->lost()) {
+    if (QLength(display) == 0) {
+      if (read && !replied) break;
+      read = true;
+      replied = false;
+      if (XEventsQueued(display, QueuedAfterReading) == 0) break;
+    }
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type == display_->xkbEventType()) {
+      keymap_.Reload();
+      MapKeys();
+      replied = true;
+      continue;
+    }
+    XGenericEventCookie& cookie = event.xcookie;
+    if (cookie.type != GenericEvent || cookie.extension != display_->xiOpcode() ||
+        !XGetEventData(display, &cookie)) {
+      continue;
+    }
+    const auto* raw = static_cast<const XIRawEvent*>(cookie.data);
+    const auto detail = static_cast<unsigned>(raw->detail);
+    lastTime_ = static_cast<std::uint32_t>(raw->time);
+    switch (cookie.evtype) {
+      case XI_RawKeyPress:
+      case XI_RawKeyRelease:
+        KeyChanged(detail, cookie.evtype == XI_RawKeyPress, lastTime_, changes);
+        break;
+      case XI_RawButtonPress:
+      case XI_RawButtonRelease:
+        ButtonChanged(detail, cookie.evtype == XI_RawButtonPress, lastTime_, changes);
+        replied = replied || cookie.evtype == XI_RawButtonPress;
+        break;
+      default:
+        break;
+    }
+    XFreeEventData(display, &cookie);
+  }
+}
+
+void RawInput::KeyChanged(unsigned keycode, bool down, std::uint32_t time,
+                          std::vector<platform::InputChange>& out) {
+  if (keycode >= keysDown_.size()) return;
+  keysDown_[keycode] = down;
+  for (std::uint8_t vk : vksOfKeycode_[keycode]) {
+    bool vkDown = false;
+    for (std::uint8_t key : keymap_.table().StateKeysOfVk(vk)) vkDown = vkDown || keysDown_[key];
+    if (vksDown_[vk] == vkDown) continue;
+    vksDown_[vk] = vkDown;
+    out.push_back({vk, vkDown, {}, time});
+  }
+}
+
+void RawInput::ButtonChanged(unsigned button, bool down, std::uint32_t time,
+                             std::vector<platform::InputChange>& out) {
+  const int vk = VkOfButton(button);
+  if (vk == 0) return;
+  out.push_back({vk, down, down ? Pointer() : platform::Point{}, time});
+}
+
+// Asked at once, while the pointer is still where the press happened.
+platform::Point RawInput::Pointer() {
+  Window root = 0;
+  Window child = 0;
+  int x = 0;
+  int y = 0;
+  int windowX = 0;
+  int windowY = 0;
+  unsigned mask = 0;
+  XQueryPointer(display_->get(), display_->root(), &root, &child, &x, &y, &windowX, &windowY,
+                &mask);
+  return {x, y};
+}
+
+}  // namespace wrenly::x11

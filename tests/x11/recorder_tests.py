@@ -1,0 +1,261 @@
+#!/usr/bin/env python3
+"""End-to-end tests of the recorder on a private X server under jwm: xdotool types and clicks
+while `scribbet` records, the macro it saves is played back by `wrenly`, and the files it writes
+are read as bytes.
+
+recorder_tests.py BIN_DIR TOOLS_DIR GROUP
+Each group runs on an X server of its own."""
+
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+from x11_session import Failure, Picture, Session, TIMEOUT, expect, wait_for
+
+CAPTION = "Scribbet V0.18a"
+GROUPS = {}
+
+
+def group(name):
+    def register(case):
+        GROUPS.setdefault(name, []).append(case)
+        return case
+    return register
+
+
+class Recorder:
+    """A `scribbet` started from a program folder of its own, with the options given."""
+
+    def __init__(self, session, options=""):
+        self.session = session
+        self.folder = os.path.join(session.folder, f"recorder-{time.monotonic_ns()}")
+        os.mkdir(self.folder)
+        shutil.copy2(os.path.join(session.bin_dir, "scribbet"), self.folder)
+        with open(os.path.join(self.folder, "Scribbet.INI"), "w", newline="") as f:
+            f.write("[Options]\r\n" + "".join(line + "\r\n" for line in options.split("\n") if line))
+        self.process = session._spawn([os.path.join(self.folder, "scribbet")],
+                                      stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        self.window = int(wait_for(lambda: self._visible(CAPTION), "the recorder's window"))
+        # The window manager frames the window and the recorder fits the frame to its options.
+        time.sleep(0.5)
+
+    def _visible(self, name):
+        if self.process.poll() is not None:
+            raise Failure(f"scribbet ended with {self.process.returncode}: "
+                          f"{self.process.stderr.read().decode(errors='replace')}")
+        found = self.session.run(["xdotool", "search", "--onlyvisible", "--name", name],
+                                 check=False).split()
+        return found[0] if found else None
+
+    def path(self, name):
+        return os.path.join(self.folder, name)
+
+    def read(self, name):
+        with open(self.path(name), "rb") as f:
+            return f.read()
+
+    def client(self):
+        return client(self.session, self.window)
+
+    def click_panel(self, x, y):
+        """A click at x,y of the panel, the bottom 53 pixels of the window's inside, once the
+        window is active: the window manager takes the first click on another window."""
+        self.session.xdotool("windowactivate", "--sync", self.window)
+        left, top, _, height = self.client()
+        self.session.xdotool("mousemove", "--sync", left + x, top + height - 53 + y, "click", "1")
+
+    def quit(self, save_as=None, expected_exit=0):
+        """Alt+Q on the window, then the save dialog cancelled or answered with a path."""
+        self.session.xdotool("windowactivate", "--sync", self.window)
+        self.session.xdotool("key", "alt+q")
+        dialog = wait_for(lambda: self._visible("Save As"), "the save dialog")
+        self.session.xdotool("windowactivate", "--sync", dialog)
+        if save_as is None:
+            self.session.xdotool("key", "Escape")
+        else:
+            self.session.xdotool("type", "--delay", "5", save_as)
+            self.session.xdotool("key", "Return")
+        try:
+            self.process.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure("scribbet did not end after the save dialog")
+        expect(self.process.returncode == expected_exit,
+               f"scribbet ended with {self.process.returncode}, not {expected_exit}")
+
+    def lines(self):
+        data = self.read("Wrenly.MAC")
+        expect(data.endswith(b"\r\n"), f"Wrenly.MAC does not end with CR LF: {data[-20:]!r}")
+        return data.decode("cp932").split("\r\n")[:-1]
+
+
+def client(session, window):
+    """A window's inside: x, y, width, height on the screen (xwininfo, which unlike xdotool counts
+    the window manager's frame once)."""
+    info = session.run(["xwininfo", "-id", str(window)])
+    values = {}
+    for line in info.splitlines():
+        key, _, value = line.strip().partition(":")
+        values[key] = value.strip()
+    return tuple(int(values[k]) for k in ("Absolute upper-left X", "Absolute upper-left Y",
+                                          "Width", "Height"))
+
+
+def lines_before_quitting(lines):
+    """The recorded lines up to the Alt+Q that quit."""
+    return lines[:lines.index("KEY [Alt]++ ")] if "KEY [Alt]++ " in lines else lines
+
+
+@group("recorder")
+def a_recording_plays_back_the_same_keys_and_clicks(session):
+    recorder = Recorder(session)
+    receiver = session.receiver(geometry=(300, 200, 400, 300))
+    session.xdotool("type", "--delay", "30", "Hi")
+    session.xdotool("key", "--delay", "30", "Return", "Tab", "F5", "ctrl+Home")
+    session.xdotool("mousemove", "--sync", 400, 300, "click", "1")
+    session.xdotool("mousemove", "--sync", 450, 320, "click", "3")
+    typed = receiver.key_presses(8)
+    clicks = receiver.wait_events("button", 4)
+    recorder.quit()
+    recorded = lines_before_quitting(recorder.lines())
+    expect(recorded == ["KEY [Shift]++ ", "KEY H", "KEY [Shift]-- ", "KEY I", "KEY [RET]",
+                        "KEY [TAB]", "KEY [F5]", "KEY [Ctrl]++ ", "KEY [Home]", "KEY [Ctrl]-- ",
+                        "LCLICK 400,300", "RCLICK 450,320"], recorded)
+    session.close_receivers()
+
+    # The saved file itself, Alt+Q and all, played by the player.
+    replay = session.receiver(geometry=(300, 200, 400, 300))
+    session.run([os.path.join(session.noqt_folder, "wrenly"),
+                 "-FILE=" + recorder.path("Wrenly.MAC")])
+    expect(replay.key_presses(len(typed))[:len(typed)] == typed,
+           f"played {replay.key_presses(len(typed))}, typed {typed}")
+    expect(replay.wait_events("button", 4)[:4] == clicks, replay.events("button"))
+
+
+@group("recorder")
+def clicks_on_the_recorder_follow_selfclick(session):
+    for selfclick in (0, 1):
+        recorder = Recorder(session, f"selfclick={selfclick}")
+        frame = session.run(["xprop", "-id", str(recorder.window), "_NET_FRAME_EXTENTS"])
+        left_edge = recorder.client()[0] - int(frame.split("=")[1].split(",")[0])
+        border = (left_edge, recorder.client()[1] + 60)
+        session.xdotool("mousemove", "--sync", *border, "click", "1")
+        session.xdotool("mousemove", "--sync", 600, 600, "click", "1")
+        time.sleep(0.2)
+        recorder.quit()
+        clicks = [line for line in recorder.lines() if line.startswith("LCLICK")]
+        expected = ["LCLICK 600,600"]
+        if selfclick:
+            expected.insert(0, f"LCLICK {border[0]},{border[1]}")
+        expect(clicks == expected, f"selfclick={selfclick}: {clicks}")
+
+
+@group("recorder")
+def a_burst_of_taps_is_recorded_whole_and_in_order(session):
+    recorder = Recorder(session)
+    session.receiver(geometry=(300, 200, 400, 300))
+    keys = [chr(ord("a") + i % 26) for i in range(500)]
+    session.xdotool("key", "--delay", "1", *keys)
+    time.sleep(0.5)
+    recorder.quit()
+    recorded = lines_before_quitting(recorder.lines())
+    expect(recorded == ["KEY " + k.upper() for k in keys],
+           f"{len(recorded)} lines, first differences at "
+           f"{[i for i, (a, b) in enumerate(zip(recorded, keys)) if a != 'KEY ' + b.upper()][:5]}")
+
+
+@group("recorder")
+def the_tools_note_a_colour_and_a_title(session):
+    recorder = Recorder(session, "delay=1500\nInterval=50")
+    picture = session.picture(title="picture", geometry=(400, 300, 128, 96))
+    left, top, _, _ = client(session, picture.window)
+    x, y = left + 20, top + 40
+    recorder.click_panel(84 + 12, 30 + 10)  # the colour button
+    session.xdotool("mousemove", "--sync", x, y)
+    time.sleep(2)
+    recorder.click_panel(113, 30 + 10)  # the title button, which a narrow window cuts
+    session.xdotool("windowactivate", "--sync", picture.window)
+    time.sleep(2)
+    recorder.quit()
+    notes = [line for line in recorder.lines() if line.startswith(";")]
+    colour = f'; Color="{Picture.expected_pixel(20, 40):X}"'
+    expect(notes == [colour, '; Title="picture"'], notes)
+
+
+@group("recorder")
+def a_copy_is_saved_and_added_to_the_menu_file(session):
+    recorder = Recorder(session, "menufile=Wrenly.MNU\nbackup=2")
+    with open(recorder.path("Wrenly.MNU"), "wb") as f:
+        f.write(b":first\r\nfirst.MAC\r\n")
+    with open(recorder.path("Wrenly.MAC"), "wb") as f:
+        f.write(b"KEY OLD\r\n")
+    session.receiver(geometry=(300, 200, 400, 300))
+    session.xdotool("key", "--delay", "30", "x")
+    copy = recorder.path("mine.old.MAC")
+    recorder.quit(save_as=copy)
+    macro = recorder.read("Wrenly.MAC")
+    expect(macro.startswith(b"KEY X\r\nKEY [Alt]++ \r\n"), macro)
+    expect(recorder.read("Wrenly.MAC001") == b"KEY OLD\r\n", recorder.read("Wrenly.MAC001"))
+    expect(recorder.read("mine.old.MAC") == macro, recorder.read("mine.old.MAC"))
+    menu = recorder.read("Wrenly.MNU")
+    expect(menu == b":first\r\nfirst.MAC\r\n\r\n:mine\r\n" + copy.encode() + b"\r\n", menu)
+
+
+@group("recorder")
+def the_close_box_writes_no_macro_but_the_window_place(session):
+    recorder = Recorder(session, "top=-20\nleft=30\nwidth=150")
+    # The frame's close box, at the right end of its title bar.
+    frame = session.run(["xprop", "-id", str(recorder.window), "_NET_FRAME_EXTENTS"])
+    left, right, top, _ = [int(v) for v in frame.split("=")[1].split(",")]
+    x, y, width, _ = recorder.client()
+    session.xdotool("mousemove", "--sync", x + width + right - top * 3 // 4, y - top // 2,
+                    "click", "1")
+    try:
+        recorder.process.wait(timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        raise Failure("the close box did not end scribbet")
+    expect(recorder.process.returncode == 0, recorder.process.returncode)
+    expect(not os.path.exists(recorder.path("Wrenly.MAC")), "a macro was written")
+    ini = recorder.read("Scribbet.INI").decode()
+    expect("top=-20\r\n" in ini and "left=30\r\n" in ini and "width=150\r\n" in ini, ini)
+
+
+@group("recorder")
+def a_stop_signal_ends_the_recorder_with_the_window_place_written(session):
+    recorder = Recorder(session, "top=-20\nleft=30")
+    recorder.process.send_signal(signal.SIGTERM)
+    try:
+        recorder.process.wait(timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        raise Failure("SIGTERM did not end scribbet")
+    expect(recorder.process.returncode == 128 + signal.SIGTERM, recorder.process.returncode)
+    ini = recorder.read("Scribbet.INI").decode()
+    expect("top=-20\r\n" in ini and "left=30\r\n" in ini and "height=200\r\n" in ini, ini)
+
+
+def main():
+    if sys.argv[1:] == ["--groups"]:
+        print(";".join(GROUPS))
+        return 0
+    bin_dir, tools_dir, name = sys.argv[1:4]
+    session = Session(bin_dir, tools_dir, wm=True)
+    failed = 0
+    try:
+        for case in GROUPS[name]:
+            try:
+                case(session)
+                print(f"ok   {case.__name__}", flush=True)
+            except (Failure, subprocess.SubprocessError, OSError) as failure:
+                failed += 1
+                print(f"FAIL {case.__name__}: {failure}", flush=True)
+            finally:
+                session.close_receivers()
+    finally:
+        session.close()
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
