@@ -55,10 +55,16 @@ class StopRequest {
     int none = 0;
     exitCode_.compare_exchange_strong(none, exitCode, std::memory_order_relaxed);
   }
+  // A descriptor that becomes readable once a request has come, for a wait that blocks on
+  // descriptors instead of sleeping in slices (resident mode's idle wait): a flag alone wakes no
+  // such wait. -1 where the system gives none. Set once, by the system, before any wait.
+  int WakeDescriptor() const { return wakeDescriptor_; }
+  void SetWakeDescriptor(int descriptor) { wakeDescriptor_ = descriptor; }
 
  private:
   static_assert(std::atomic<int>::is_always_lock_free, "written from a signal handler");
   std::atomic<int> exitCode_{0};
+  int wakeDescriptor_ = -1;
 };
 
 struct FileContents {
