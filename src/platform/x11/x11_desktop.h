@@ -19,6 +19,7 @@
 #include "platform/x11/x11_menu_window.h"
 #include "platform/x11/x11_own_window.h"
 #include "platform/x11/x11_resident.h"
+#include "platform/x11/x11_resident_events.h"
 #include "platform/x11/x11_screen.h"
 #include "platform/x11/x11_session.h"
 #include "platform/x11/x11_text_entry.h"
@@ -59,6 +60,7 @@ class X11Desktop : public platform::Desktop {
   X11Input input_;
   X11Clock clock_;
   QtModuleLoader qt_;
+  ResidentEvents residentEvents_;
   X11Session session_;
   OwnWindow ownWindow_;
   X11Dialogs dialogs_;
