@@ -59,6 +59,7 @@ void HeadlessDialogs::Notify(std::string_view text) {
 // the answers after it still meet the boxes they were written for.
 int HeadlessDialogs::Answer(std::string_view text, std::string_view caption, unsigned flags) {
   if (nextAnswer_ < answers_.size()) {
+    lastUnanswered_.clear();
     const int scripted = answers_[nextAnswer_++];
     if (BoxOffers(flags, scripted)) return scripted;
     const int fallback = DefaultAnswer(flags);
@@ -72,6 +73,17 @@ int HeadlessDialogs::Answer(std::string_view text, std::string_view caption, uns
     return fallback;
   }
   if (terminal_) return AskOnTerminal(StandardInput(), StandardError(), text, caption, flags);
+  return Unanswered(text, caption, flags);
+}
+
+// The first button, but a box that asks again what the unanswered box right before it asked is
+// dismissed, as Escape would: Cancel where it offers one. Nothing scripted changes between the
+// two, so the first button could ask for ever (Yes to "retry?" of a key the script keeps taken).
+int HeadlessDialogs::Unanswered(std::string_view text, std::string_view caption, unsigned flags) {
+  std::string asked = std::string(caption) + '\0' + std::string(text) + '\0' + Hex(flags);
+  const bool again = asked == lastUnanswered_;
+  lastUnanswered_ = std::move(asked);
+  if (again && BoxOffers(flags, platform::id::kCancel)) return platform::id::kCancel;
   return DefaultAnswer(flags);
 }
 
