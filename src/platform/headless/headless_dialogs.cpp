@@ -76,11 +76,13 @@ int HeadlessDialogs::Answer(std::string_view text, std::string_view caption, uns
   return Unanswered(text, caption, flags);
 }
 
-// The first button, but a box that asks again what the unanswered box right before it asked is
-// dismissed, as Escape would: Cancel where it offers one. Nothing scripted changes between the
-// two, so the first button could ask for ever (Yes to "retry?" of a key the script keeps taken).
+// The first button, but a box that asks again what the unanswered box right before it asked,
+// with no macro line run between the two, is dismissed, as Escape would: Cancel where it offers
+// one. Such a box comes from a loop of the player's own (the retry box of a hotkey the script
+// keeps taken), in which nothing scripted changes, so the first button would ask for ever.
 int HeadlessDialogs::Unanswered(std::string_view text, std::string_view caption, unsigned flags) {
-  std::string asked = std::string(caption) + '\0' + std::string(text) + '\0' + Hex(flags);
+  std::string asked = std::to_string(session_.turns()) + '\0' + std::string(caption) + '\0' +
+                      std::string(text) + '\0' + Hex(flags);
   const bool again = asked == lastUnanswered_;
   lastUnanswered_ = std::move(asked);
   if (again && BoxOffers(flags, platform::id::kCancel)) return platform::id::kCancel;

@@ -57,7 +57,7 @@ class HeadlessDialogs : public platform::Dialogs {
   std::size_t nextInput_ = 0;
   bool terminal_;
   dialog_rules::Notices notices_;
-  std::string lastUnanswered_;  // caption, text and flags of the box before, if it had no answer
+  std::string lastUnanswered_;  // the turn, caption, text and flags of an unanswered box before
 };
 
 }  // namespace wrenly::headless

@@ -36,6 +36,8 @@ class HeadlessSession final : public platform::Session {
   void ProcessMessages() override { keys_.ApplyTurn(++turns_); }
   // A message box has come up and waits: a stop scripted for it comes now.
   void BoxWaits() { ++boxes_; }
+  // The driver's turns so far: one per macro line.
+  std::uint64_t turns() const { return turns_; }
   // A request to stop, or what the script's user did to a resident player by now.
   platform::Event PollEvent() override;
   // A real request caught by the process, or the scripted stop once its moment has come.
