@@ -53,14 +53,18 @@ int main(int argc, char** argv) {
   }
   XSetInputFocus(display, window, RevertToParent, CurrentTime);
   XSync(display, False);
-  for (int i = 0; i < count; ++i) {
+  // One press first, not counted, whatever comes of it: the first run of a resident player
+  // starts what its input needs.
+  for (int i = -1; i < count; ++i) {
     usleep(50'000);  // what the last press started has ended
     XSync(display, True);
     const long long start = NowUs();
     XTestFakeKeyEvent(display, hotkey, True, CurrentTime);
     XTestFakeKeyEvent(display, hotkey, False, CurrentTime);
     XFlush(display);
-    if (!WaitForPress(display, expected)) {
+    const bool arrived = WaitForPress(display, expected);
+    if (i < 0) continue;
+    if (!arrived) {
       std::fprintf(stderr, "no %s after press %d\n", argv[2], i + 1);
       return 2;
     }

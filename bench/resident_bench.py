@@ -19,7 +19,7 @@ from x11_session import Session  # noqa: E402
 
 
 def resident_folder(bin_dir, into):
-    for name in ("wrenly", "wrenly-input-guard", "libwrenly_qt.so", "Wrenly.INI"):
+    for name in ("wrenly", "wrenly-input-guard", "libwrenly_qt.so", "Wrenly.INI", "Scribbet.INI"):
         shutil.copy2(os.path.join(bin_dir, name), into)
     with open(os.path.join(into, "Wrenly.hot"), "wb") as f:
         f.write(b"hotkey=[F5]\r\nKEY a\r\n")
