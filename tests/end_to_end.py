@@ -66,11 +66,12 @@ class Groups:
             return case
         return register
 
-    def main(self, open_session, prepare=None):
+    def main(self, open_session, prepare=None, after_case=None):
         """The command line of a test script. `--groups` lists the groups for the build;
         `BIN_DIR TOOLS_DIR GROUP` runs the group's cases in order on the session that
         `open_session(bin_dir, tools_dir, **options)` opens, after `prepare(session, **options)`
-        when given, closing the receivers after each case. Exits 1 when a case failed."""
+        when given, closing the receivers and calling `after_case()` when given after each
+        case. Exits 1 when a case failed."""
         if sys.argv[1:] == ["--groups"]:
             print(";".join(self._groups))
             sys.exit(0)
@@ -90,6 +91,8 @@ class Groups:
                     print(f"FAIL {case.__name__}: {failure}", flush=True)
                 finally:
                     session.close_receivers()
+                    if after_case:
+                        after_case()
         finally:
             session.close()
         sys.exit(1 if failed else 0)

@@ -7,6 +7,7 @@
 #include "platform/input.h"
 #include "platform/menu_window.h"
 #include "platform/programs.h"
+#include "platform/resident.h"
 #include "platform/screen.h"
 #include "platform/session.h"
 #include "platform/sound.h"
@@ -32,6 +33,8 @@ class Desktop {
   virtual Sound& sound() = 0;
   // The player's own window: the menu, its file dialog, the step display.
   virtual MenuWindow& menuWindow() = 0;
+  // Hotkeys, the tray icon and the joysticks.
+  virtual Resident& resident() = 0;
 };
 
 }  // namespace wrenly::platform

@@ -15,7 +15,7 @@
 
 namespace wrenly::qt {
 
-constexpr int kInterfaceVersion = 5;
+constexpr int kInterfaceVersion = 6;
 constexpr const char* kModuleFileName = "libwrenly_qt.so";
 constexpr const char* kTableSymbol = "wrenly_qt_module";
 
@@ -77,6 +77,17 @@ struct ModuleTable {
   // 2 for Cancel, 0 when no box could be shown (lastError says why) or a stop closed it.
   int (*inputBox)(const char* caption_cp932, const char* prompt_cp932, const char* initial_cp932,
                   char* out_cp932, std::size_t out_size);
+
+  // Resident mode's tray icon, tipped `tip_cp932`. A right click on it calls
+  // onRightClick(context) from within processEvents or waitForActivity. False when no tray hosts
+  // icons on the display or Qt cannot start (lastError says why).
+  bool (*addTrayIcon)(const char* tip_cp932, void (*onRightClick)(void* context), void* context);
+  void (*setTrayTip)(const char* tip_cp932);
+  void (*removeTrayIcon)();
+  // Resident mode's idle wait, which Qt's own connection and the player's descriptors share: runs
+  // Qt's events, with no timer, until one of the `count` descriptors is readable or a tray click
+  // has been told.
+  void (*waitForActivity)(const int* fds, int count);
 };
 
 using ModuleTableFn = const ModuleTable* (*)();

@@ -9,8 +9,11 @@ namespace wrenly::platform {
 // runs, in its idle loop. Hotkeys, the tray icon, the menu window, joystick buttons and the
 // recorder's input each join as a kind of their own.
 enum class EventKind {
-  None,  // nothing is pending
-  Stop,  // someone outside asked the player to stop; `code` is the exit code to end with
+  None,            // nothing is pending
+  Stop,            // someone outside asked the player to stop; `code` is the exit code to end with
+  Hotkey,          // a registered hotkey was pressed; `code` is its id
+  TrayRightClick,  // the tray icon was clicked with the right button
+  JoystickButton,  // a button of a captured joystick went down; `code` is the joystick, 1 or 2
 };
 
 struct Event {

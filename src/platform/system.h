@@ -61,16 +61,21 @@ class StopRequest {
   }
 
   // Whom the request tells at once, so that a loop that sleeps until something happens need not
-  // look at the request now and then. `wake` runs where the request is made, in a signal handler
-  // or on a thread of the system's: it may only do what is safe there (write to a pipe, post a
-  // message). One at a time; nullptr tells nobody. A request made before is not told: look at
-  // ExitCode after setting it.
+  // look at the request now and then (where the system gives no descriptor, below). `wake` runs
+  // where the request is made, in a signal handler or on a thread of the system's: it may only
+  // do what is safe there (post a message). One at a time; nullptr tells nobody. A request made
+  // before is not told: look at ExitCode after setting it.
   using Wake = void (*)(void* context);
   void SetWake(Wake wake, void* context) const {
     wake_.store(nullptr, std::memory_order_release);
     wakeContext_.store(context, std::memory_order_relaxed);
     wake_.store(wake, std::memory_order_release);
   }
+  // A descriptor that becomes readable once a request has come, for a wait that blocks on
+  // descriptors instead of sleeping in slices (resident mode's idle wait): a flag alone wakes no
+  // such wait. -1 where the system gives none. Set once, by the system, before any wait.
+  int WakeDescriptor() const { return wakeDescriptor_; }
+  void SetWakeDescriptor(int descriptor) { wakeDescriptor_ = descriptor; }
 
  private:
   static_assert(std::atomic<int>::is_always_lock_free, "written from a signal handler");
@@ -79,6 +84,7 @@ class StopRequest {
   // Who waits is no part of the request: a const request can be waited for.
   mutable std::atomic<Wake> wake_{nullptr};
   mutable std::atomic<void*> wakeContext_{nullptr};
+  int wakeDescriptor_ = -1;
 };
 
 struct FileContents {

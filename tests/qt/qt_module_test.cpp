@@ -4,6 +4,7 @@
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -431,6 +432,38 @@ TEST_F(QtPlayerWindowTest, TheStepDisplayKeepsEveryLine) {
   module()->appendStepLine("HELLO");
   EXPECT_EQ(std::string(module()->stepText()),
             "STEP ON 0 0\n" + text::Sjis("SET %1 表示") + "\nHELLO\n");
+}
+
+class QtResidentTest : public QtModuleTest {};
+
+// The offscreen platform has no tray: the player then stays resident without an icon.
+TEST_F(QtResidentTest, WithoutATrayNoIconIsAddedAndTheReasonIsGiven) {
+  const auto never = [](void*) { ADD_FAILURE() << "a click on an icon that is not there"; };
+  EXPECT_FALSE(module()->addTrayIcon("Wrenly V0.74a", never, nullptr));
+  EXPECT_STRNE(module()->lastError(), "");
+  module()->setTrayTip("tip");  // without an icon: nothing happens
+  module()->removeTrayIcon();
+}
+
+// The idle wait ends when one of its descriptors becomes readable, written from elsewhere, and
+// at once when one is readable already.
+TEST_F(QtResidentTest, TheIdleWaitEndsWhenADescriptorBecomesReadable) {
+  ASSERT_TRUE(module()->showStepDisplay(0, 0, 200, 200, 10, "Wrenly V0.74a"));  // Qt runs
+  int idle[2];
+  int woken[2];
+  ASSERT_EQ(pipe(idle), 0);
+  ASSERT_EQ(pipe(woken), 0);
+  std::thread writer([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(write(woken[1], "x", 1), 1);
+  });
+  const int fds[] = {idle[0], woken[0]};
+  const auto start = std::chrono::steady_clock::now();
+  module()->waitForActivity(fds, 2);
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+  writer.join();
+  module()->waitForActivity(fds, 2);  // still readable: returns at once
+  for (const int fd : {idle[0], idle[1], woken[0], woken[1]}) close(fd);
 }
 
 }  // namespace

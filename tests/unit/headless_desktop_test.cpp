@@ -219,7 +219,8 @@ struct DialogsBed {
   HeadlessInput input{*trace, MakeKeyboardLayout("us"), {}, {}};
   KeySchedule keys{input, {}};
   VirtualClock clock{*trace, keys, {}, std::nullopt};
-  HeadlessSession session{keys, clock, noStop, std::nullopt};
+  HeadlessResident resident{*trace, clock, {}, std::nullopt};
+  HeadlessSession session{keys, clock, resident, noStop, std::nullopt};
   std::string notices;
   HeadlessDialogs dialogs;
 };

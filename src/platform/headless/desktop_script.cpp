@@ -2,6 +2,7 @@
 #include "platform/headless/desktop_script.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
 #include <climits>
@@ -368,6 +369,66 @@ std::string File(const Words& words, HeadlessConfig& config, platform::System*) 
   return {};
 }
 
+// "at ms <t>" of a resident moment, starting at words[first].
+std::string ResidentMomentAt(const Words& words, std::size_t first, std::uint64_t& at) {
+  KeyMoment moment = KeyMoment::Millisecond;
+  if (std::string error = Moment(words, first, LLONG_MAX, moment, at); !error.empty()) {
+    return error;
+  }
+  return moment == KeyMoment::Millisecond ? "" : "a resident player's moments are in ms";
+}
+
+// "hotkey <vk> <modifiers> at ms <t>": the user presses it; "hotkey <vk> <modifiers> taken":
+// another program holds it, so registering it fails.
+std::string Hotkey(const Words& words, HeadlessConfig& config, platform::System*) {
+  const auto vk = Integer(words[1], 0, 255);
+  if (!vk) return NotANumber(words[1], 0, 255);
+  const auto modifiers = Integer(words[2], 0, 7);
+  if (!modifiers) return NotANumber(words[2], 0, 7);
+  if (words.size() == 4 && text::EqualsIgnoringCase(words[3], "taken")) {
+    config.resident.takenKeys.emplace_back(static_cast<int>(*vk), static_cast<int>(*modifiers));
+    return {};
+  }
+  if (words.size() != 6) return "write: hotkey <vk> <modifiers> at ms <t> | taken";
+  ResidentMoment moment;
+  moment.vk = static_cast<int>(*vk);
+  moment.modifiers = static_cast<int>(*modifiers);
+  if (std::string error = ResidentMomentAt(words, 3, moment.at); !error.empty()) return error;
+  config.resident.moments.push_back(moment);
+  return {};
+}
+
+std::string Tray(const Words& words, HeadlessConfig& config, platform::System*) {
+  if (!text::EqualsIgnoringCase(words[1], "click")) return "write: tray click at ms <t>";
+  ResidentMoment moment;
+  moment.kind = ResidentMomentKind::TrayClick;
+  if (std::string error = ResidentMomentAt(words, 2, moment.at); !error.empty()) return error;
+  config.resident.moments.push_back(moment);
+  return {};
+}
+
+// "joystick <n> <x> <y> <z> <buttons> at ms <t>": joystick n is attached, and from t on in that
+// state.
+std::string Joystick(const Words& words, HeadlessConfig& config, platform::System*) {
+  const auto which = Integer(words[1], 1, 2);
+  if (!which) return NotANumber(words[1], 1, 2);
+  std::array<std::uint32_t, 4> values{};
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const long long max = i == 3 ? 4095 : 65535;
+    const auto value = Integer(words[2 + i], 0, max);
+    if (!value) return NotANumber(words[2 + i], 0, max);
+    values[i] = static_cast<std::uint32_t>(*value);
+  }
+  ResidentMoment moment;
+  moment.kind = ResidentMomentKind::Joystick;
+  moment.joystick = static_cast<int>(*which);
+  moment.state = {values[0], values[1], values[2], values[3]};
+  if (std::string error = ResidentMomentAt(words, 6, moment.at); !error.empty()) return error;
+  config.resident.joystickAttached[static_cast<std::size_t>(*which - 1)] = true;
+  config.resident.moments.push_back(moment);
+  return {};
+}
+
 struct Directive {
   std::string_view name;
   std::size_t minArgs;
@@ -395,6 +456,9 @@ constexpr Directive kDirectives[] = {
     {"bitmap", 3, SIZE_MAX, "bitmap <file> <x> <y>", Bitmap},
     {"menu", 1, SIZE_MAX, "menu click <caption> | menu key <character> | menu escape", Menu},
     {"file", 1, SIZE_MAX, "file choose <path> | file cancel", File},
+    {"hotkey", 3, 5, "hotkey <vk> <modifiers> at ms <t> | hotkey <vk> <modifiers> taken", Hotkey},
+    {"tray", 4, 4, "tray click at ms <t>", Tray},
+    {"joystick", 8, 8, "joystick <n> <x> <y> <z> <buttons> at ms <t>", Joystick},
 };
 
 // The words of a line without its comment; blanks and tabs separate them.

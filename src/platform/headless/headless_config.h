@@ -13,6 +13,7 @@
 #include "platform/headless/headless_input.h"
 #include "platform/headless/headless_menu_window.h"
 #include "platform/headless/headless_programs.h"
+#include "platform/headless/headless_resident.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/headless/headless_session.h"
 #include "platform/headless/headless_windows.h"
@@ -39,7 +40,8 @@ struct HeadlessConfig {
   std::string clipboard;                // the clipboard's text at the start, code page 932
   std::vector<ScriptedProgram> programs;
   bool imeOpen = false;
-  MenuScript menu;  // the menus' picks and the file dialogs' answers
+  ResidentScript resident;  // hotkeys pressed or taken, tray clicks, joysticks
+  MenuScript menu;          // the menus' picks and the file dialogs' answers
 };
 
 }  // namespace wrenly::headless

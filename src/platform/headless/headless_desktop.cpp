@@ -28,7 +28,8 @@ HeadlessDesktop::HeadlessDesktop(HeadlessConfig config, platform::System& system
       keys_(input_, config.keys),
       clock_(*trace_, keys_, config.clockStart ? *config.clockStart : system.LocalNow(),
              config.randomSeed),
-      session_(keys_, clock_, system.stopRequest(), config.stop),
+      resident_(*trace_, clock_, std::move(config.resident), config.stop),
+      session_(keys_, clock_, resident_, system.stopRequest(), config.stop),
       dialogs_(*trace_, session_, std::move(config.answers), std::move(config.inputs),
                config.terminalDialogs == TerminalDialogs::WhenAttended && system.TerminalAttended(),
                dialog_rules::NoticesOnStandardError()),
@@ -39,6 +40,7 @@ HeadlessDesktop::HeadlessDesktop(HeadlessConfig config, platform::System& system
       textEntry_(*trace_, windows_, config.imeOpen),
       sound_(*trace_),
       menuWindow_(*trace_, session_, std::move(config.menu)) {
+  resident_.AttachSession(session_);
   keys_.ApplyTime(0);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/headless/headless_input.h"
 #include "platform/headless/headless_menu_window.h"
 #include "platform/headless/headless_programs.h"
+#include "platform/headless/headless_resident.h"
 #include "platform/headless/headless_screen.h"
 #include "platform/headless/headless_session.h"
 #include "platform/headless/headless_text_entry.h"
@@ -41,6 +42,7 @@ class HeadlessDesktop : public platform::Desktop {
   platform::TextEntry& textEntry() override { return textEntry_; }
   platform::Sound& sound() override { return sound_; }
   platform::MenuWindow& menuWindow() override { return menuWindow_; }
+  platform::Resident& resident() override { return resident_; }
 
  private:
   HeadlessDesktop(HeadlessConfig config, platform::System& system, std::unique_ptr<Trace> trace,
@@ -51,6 +53,7 @@ class HeadlessDesktop : public platform::Desktop {
   HeadlessInput input_;
   KeySchedule keys_;
   VirtualClock clock_;
+  HeadlessResident resident_;
   HeadlessSession session_;
   HeadlessDialogs dialogs_;
   HeadlessWindows windows_;

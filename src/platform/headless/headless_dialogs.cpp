@@ -59,6 +59,7 @@ void HeadlessDialogs::Notify(std::string_view text) {
 // the answers after it still meet the boxes they were written for.
 int HeadlessDialogs::Answer(std::string_view text, std::string_view caption, unsigned flags) {
   if (nextAnswer_ < answers_.size()) {
+    lastUnanswered_.clear();
     const int scripted = answers_[nextAnswer_++];
     if (BoxOffers(flags, scripted)) return scripted;
     const int fallback = DefaultAnswer(flags);
@@ -72,6 +73,19 @@ int HeadlessDialogs::Answer(std::string_view text, std::string_view caption, uns
     return fallback;
   }
   if (terminal_) return AskOnTerminal(StandardInput(), StandardError(), text, caption, flags);
+  return Unanswered(text, caption, flags);
+}
+
+// The first button, but a box that asks again what the unanswered box right before it asked,
+// with no macro line run between the two, is dismissed, as Escape would: Cancel where it offers
+// one. Such a box comes from a loop of the player's own (the retry box of a hotkey the script
+// keeps taken), in which nothing scripted changes, so the first button would ask for ever.
+int HeadlessDialogs::Unanswered(std::string_view text, std::string_view caption, unsigned flags) {
+  std::string asked = std::to_string(session_.turns()) + '\0' + std::string(caption) + '\0' +
+                      std::string(text) + '\0' + Hex(flags);
+  const bool again = asked == lastUnanswered_;
+  lastUnanswered_ = std::move(asked);
+  if (again && BoxOffers(flags, platform::id::kCancel)) return platform::id::kCancel;
   return DefaultAnswer(flags);
 }
 

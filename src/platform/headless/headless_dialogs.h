@@ -45,6 +45,7 @@ class HeadlessDialogs : public platform::Dialogs {
 
  private:
   int Answer(std::string_view text, std::string_view caption, unsigned flags);
+  int Unanswered(std::string_view text, std::string_view caption, unsigned flags);
   platform::TextAnswer TextAnswerFor(std::string_view caption, std::string_view prompt,
                                      const std::string& initial);
 
@@ -56,6 +57,7 @@ class HeadlessDialogs : public platform::Dialogs {
   std::size_t nextInput_ = 0;
   bool terminal_;
   dialog_rules::Notices notices_;
+  std::string lastUnanswered_;  // the turn, caption, text and flags of an unanswered box before
 };
 
 }  // namespace wrenly::headless

@@ -16,6 +16,8 @@ namespace wrenly::headless {
 // box (counted from 1) waits for its answer.
 enum class StopMoment { Turn, Millisecond, Box };
 
+class HeadlessResident;
+
 // A stop the desktop script asks for, as if the signal had come at that moment.
 struct ScheduledStop {
   int signal = 15;
@@ -25,20 +27,19 @@ struct ScheduledStop {
 
 class HeadlessSession final : public platform::Session {
  public:
-  HeadlessSession(KeySchedule& keys, VirtualClock& clock, const platform::StopRequest& request,
-                  std::optional<ScheduledStop> stop)
-      : keys_(keys), clock_(clock), request_(request), stop_(stop) {}
+  HeadlessSession(KeySchedule& keys, VirtualClock& clock, HeadlessResident& resident,
+                  const platform::StopRequest& request, std::optional<ScheduledStop> stop)
+      : keys_(keys), clock_(clock), resident_(resident), request_(request), stop_(stop) {}
 
   // One driver turn: the keys scripted for this turn. Keys scripted for a virtual time need no
   // check here: time moves only in a sleep, which applies them.
   void ProcessMessages() override { keys_.ApplyTurn(++turns_); }
   // A message box has come up and waits: a stop scripted for it comes now.
   void BoxWaits() { ++boxes_; }
-  // The only event of the headless desktop is a request to stop.
-  platform::Event PollEvent() override {
-    if (const int exitCode = StopRequested()) return {platform::EventKind::Stop, exitCode};
-    return {};
-  }
+  // The driver's turns so far: one per macro line.
+  std::uint64_t turns() const { return turns_; }
+  // A request to stop, or what the script's user did to a resident player by now.
+  platform::Event PollEvent() override;
   // A real request caught by the process, or the scripted stop once its moment has come.
   int StopRequested() override {
     if (const int exitCode = request_.ExitCode()) return exitCode;
@@ -50,6 +51,7 @@ class HeadlessSession final : public platform::Session {
 
   KeySchedule& keys_;
   VirtualClock& clock_;
+  HeadlessResident& resident_;
   const platform::StopRequest& request_;
   std::optional<ScheduledStop> stop_;
   std::uint64_t turns_ = 0;

@@ -38,6 +38,12 @@ void VirtualClock::Sleep(std::uint32_t ms) {
   keys_.ApplyTime(elapsed_);
 }
 
+void VirtualClock::IdleUntil(std::uint64_t ms) {
+  trace_.Write("idle until " + std::to_string(ms));
+  elapsed_ = ms;
+  keys_.ApplyTime(elapsed_);
+}
+
 platform::LocalDateTime VirtualClock::Now() { return AddMilliseconds(start_, elapsed_); }
 
 }  // namespace wrenly::headless

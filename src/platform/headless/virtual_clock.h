@@ -18,6 +18,8 @@ class VirtualClock : public platform::Clock {
   std::uint32_t Milliseconds() override { return static_cast<std::uint32_t>(elapsed_); }
   // Traced; keys scripted for a moment within the sleep go down (or up) by its end.
   void Sleep(std::uint32_t ms) override;
+  // The idle wait of a resident player: time jumps to `ms`, traced as one line.
+  void IdleUntil(std::uint64_t ms);
   platform::LocalDateTime Now() override;
   std::optional<std::uint32_t> FixedRandomSeed() override { return randomSeed_; }
 

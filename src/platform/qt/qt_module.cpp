@@ -12,12 +12,14 @@
 #include "common/text/encoding.h"
 #include "platform/dialog_rules/box_lines.h"
 #include "platform/dialog_rules/input_box.h"
+#include "platform/qt/activity_wait.h"
 #include "platform/qt/box_title.h"
 #include "platform/qt/input_box.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/player_window.h"
 #include "platform/qt/qt_application.h"
 #include "platform/qt/stop_watch.h"
+#include "platform/qt/tray_icon.h"
 
 namespace wrenly::qt {
 
@@ -101,6 +103,20 @@ const char* StepTextEntry() {
 
 const char* LastErrorEntry() { return last_error.c_str(); }
 
+bool AddTrayIconEntry(const char* tip_cp932, TrayClick onRightClick, void* context) {
+  last_error.clear();
+  if (!StartQt(last_error)) return false;
+  return ShowTrayIcon(OrEmpty(tip_cp932), onRightClick, context, last_error);
+}
+
+void SetTrayTipEntry(const char* tip_cp932) { SetTrayTip(OrEmpty(tip_cp932)); }
+
+// The icon belongs to Qt's application and must go before it.
+void ShutdownEntry() {
+  RemoveTrayIcon();
+  StopQt();
+}
+
 constexpr ModuleTable kTable = {
     .version = kInterfaceVersion,
     .size = sizeof(ModuleTable),
@@ -114,8 +130,12 @@ constexpr ModuleTable kTable = {
     .appendStepLine = AppendStepLineEntry,
     .endStepDisplay = EndStepDisplayEntry,
     .stepText = StepTextEntry,
-    .shutdown = StopQt,
+    .shutdown = ShutdownEntry,
     .inputBox = InputBoxEntry,
+    .addTrayIcon = AddTrayIconEntry,
+    .setTrayTip = SetTrayTipEntry,
+    .removeTrayIcon = RemoveTrayIcon,
+    .waitForActivity = WaitForActivity,
 };
 
 }  // namespace

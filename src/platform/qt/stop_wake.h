@@ -10,21 +10,15 @@
 
 namespace wrenly::qt {
 
-// While watched, the request writes to a pipe whose reading end the event loop listens to, so
-// that a loop with nothing to do sleeps rather than looking at the request a few times a second.
-// Without a pipe (no descriptor left) it does look, as the only way left to see the request.
+// The event loop listens to the request's descriptor, so that a loop with nothing to do sleeps
+// rather than looking at the request a few times a second. Without one (no descriptor was left
+// at start) it does look, as the only way left to see the request.
 class StopWake {
  public:
   // `onRequest` runs from the event loop once the request has come.
   StopWake(const platform::StopRequest& stop, std::function<void()> onRequest);
-  ~StopWake();
-  StopWake(const StopWake&) = delete;
-  StopWake& operator=(const StopWake&) = delete;
 
  private:
-  const platform::StopRequest& stop_;
-  int readEnd_ = -1;
-  int writeEnd_ = -1;
   std::unique_ptr<QSocketNotifier> notifier_;
   QTimer look_;
 };

@@ -31,7 +31,7 @@ X11Desktop::X11Desktop(std::unique_ptr<X11Display> display, platform::System& sy
       input_(*display_, keymap_, keys_, events_, blocker_, guard_),
       clock_(*display_, system_),
       qt_(system_.ProgramFolder()),
-      session_(*display_, events_, qt_, system_.stopRequest()),
+      session_(*display_, events_, qt_, residentEvents_, system_.stopRequest()),
       ownWindow_(*display_, system_.stopRequest()),
       dialogs_(*display_, qt_, session_, dialog_rules::NoticesOnStandardError()),
       windows_(*display_, clock_, ownWindow_),
@@ -40,7 +40,9 @@ X11Desktop::X11Desktop(std::unique_ptr<X11Display> display, platform::System& sy
                  dialog_rules::NoticesOnStandardError()),
       textEntry_(*display_, input_, windows_, clock_),
       sound_(*display_),
-      menuWindow_(*display_, qt_, session_, windows_, dialog_rules::NoticesOnStandardError()) {}
+      menuWindow_(*display_, qt_, session_, windows_, dialog_rules::NoticesOnStandardError()),
+      resident_(*display_, keymap_, events_, qt_, session_, residentEvents_,
+                system_.stopRequest()) {}
 
 }  // namespace wrenly::x11
 

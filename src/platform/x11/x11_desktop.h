@@ -18,6 +18,8 @@
 #include "platform/x11/x11_keymap.h"
 #include "platform/x11/x11_menu_window.h"
 #include "platform/x11/x11_own_window.h"
+#include "platform/x11/x11_resident.h"
+#include "platform/x11/x11_resident_events.h"
 #include "platform/x11/x11_screen.h"
 #include "platform/x11/x11_session.h"
 #include "platform/x11/x11_text_entry.h"
@@ -43,6 +45,7 @@ class X11Desktop : public platform::Desktop {
   platform::TextEntry& textEntry() override { return textEntry_; }
   platform::Sound& sound() override { return sound_; }
   platform::MenuWindow& menuWindow() override { return menuWindow_; }
+  platform::Resident& resident() override { return resident_; }
 
  private:
   // In the order of construction; they end in reverse, the display last, after the input has
@@ -57,6 +60,7 @@ class X11Desktop : public platform::Desktop {
   X11Input input_;
   X11Clock clock_;
   QtModuleLoader qt_;
+  ResidentEvents residentEvents_;
   X11Session session_;
   OwnWindow ownWindow_;
   X11Dialogs dialogs_;
@@ -66,6 +70,7 @@ class X11Desktop : public platform::Desktop {
   X11TextEntry textEntry_;
   X11Sound sound_;
   X11MenuWindow menuWindow_;
+  X11Resident resident_;
 };
 
 }  // namespace wrenly::x11

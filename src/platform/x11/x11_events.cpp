@@ -108,6 +108,8 @@ void EventPump::Handle(XEvent& event) {
     HandleKeyboard(event);
   } else if (event.type == MappingNotify) {
     XRefreshKeyboardMapping(&event.xmapping);
+  } else if (event.type == KeyPress && keyPresses_ != nullptr) {
+    keyPresses_->KeyPressed(event.xkey);
   }
 }
 

@@ -9,6 +9,13 @@
 
 namespace wrenly::x11 {
 
+// Told of the key presses that reach the player's own connection: those of its key grabs.
+class KeyPressWatcher {
+ public:
+  virtual ~KeyPressWatcher() = default;
+  virtual void KeyPressed(const XKeyEvent& event) = 0;
+};
+
 class EventPump {
  public:
   // Asks the server for the events; call before the key state takes its first reading, so that
@@ -25,6 +32,8 @@ class EventPump {
   // A synthetic event is going out. A long burst of them turns the raw events off until the next
   // pump, which reads the key state afresh: the burst's own keys need not come back to us.
   void Sending();
+  // The one watcher of grabbed key presses; nullptr for none.
+  void WatchKeyPresses(KeyPressWatcher* watcher) { keyPresses_ = watcher; }
 
  private:
   void Handle(XEvent& event);
@@ -39,6 +48,7 @@ class EventPump {
   bool keymapChanged_ = false;
   int burst_ = 0;  // synthetic events since the last pump
   bool paused_ = false;
+  KeyPressWatcher* keyPresses_ = nullptr;
 };
 
 }  // namespace wrenly::x11

@@ -7,22 +7,23 @@
 #include "platform/x11/qt_module_loader.h"
 #include "platform/x11/x11_display.h"
 #include "platform/x11/x11_events.h"
+#include "platform/x11/x11_resident_events.h"
 
 namespace wrenly::x11 {
 
 class X11Session final : public platform::Session {
  public:
-  X11Session(X11Display& display, EventPump& events, QtModuleLoader& qt,
+  X11Session(X11Display& display, EventPump& events, QtModuleLoader& qt, ResidentEvents& resident,
              const platform::StopRequest& request)
-      : display_(display), events_(events), qt_(qt), request_(request) {}
+      : display_(display), events_(events), qt_(qt), resident_(resident), request_(request) {}
 
   // Sends the input of the line before, reads the events that have arrived (at most once a
   // millisecond) and lets Qt run its own. Never waits for the server.
   void ProcessMessages() override;
-  // The only event of the X11 desktop so far is a request to stop.
+  // A request to stop, else what resident mode has seen (ProcessMessages reads it).
   platform::Event PollEvent() override {
     if (const int exitCode = StopRequested()) return {platform::EventKind::Stop, exitCode};
-    return {};
+    return resident_.Take().value_or(platform::Event{});
   }
   // The operating system's request to stop; 1 once the connection to the display is lost, as
   // nothing the macro does can reach the desktop any more.
@@ -32,6 +33,7 @@ class X11Session final : public platform::Session {
   X11Display& display_;
   EventPump& events_;
   QtModuleLoader& qt_;
+  ResidentEvents& resident_;
   const platform::StopRequest& request_;
 };
 

@@ -46,13 +46,13 @@ constexpr Command kCommands[] = {
     {"GETTITLE", CmdGetTitle},
     {"ACTIVATE-WINDOW", CmdActivateWindow},
     {"MESSAGE", CmdMessage},
-    {"HINTMESSAGE", CmdNotAvailable},
+    {"HINTMESSAGE", CmdHintMessage},
     {"LOG", CmdLog},
     {"BEEP", CmdBeep},
     {"CLIPBRD", CmdClipbrd},
     {"GETCLIPBRD", CmdGetClipbrd},
     {"SET-IME", CmdSetIme},
-    {"HOTKEY", CmdNotAvailable},
+    {"HOTKEY", CmdHotkey},
     {"SEND", CmdSend},
     {"STEP", CmdStep},
     // files and INI values
@@ -74,14 +74,10 @@ constexpr Command kCommands[] = {
     {"PASTE", CmdPaste, kInputCommand},
     {"PASTEKEY", CmdPasteKey},
     {"AUTOPASTE", CmdAutoPaste},
-    {"READJOYSTICK", CmdNotAvailable},
+    {"READJOYSTICK", CmdReadJoystick},
 };
 
 }  // namespace
-
-void CmdNotAvailable(Player& player, MacroLine& line) {
-  ReportFatal(player.errors, text::Sjis("この版では使えないコマンドです : ") + line.word);
-}
 
 const Command* FindCommand(std::string_view word) {
   static const auto index = [] {

@@ -111,7 +111,9 @@ void CmdCaptureScreenJpg(Player& player, MacroLine& line);
 void CmdOpenGraph(Player& player, MacroLine& line);
 void CmdCloseGraph(Player& player, MacroLine& line);
 
-// A command whose part of the system this build does not contain.
-void CmdNotAvailable(Player& player, MacroLine& line);
+// resident_commands.cpp and joystick.cpp
+void CmdHintMessage(Player& player, MacroLine& line);
+void CmdHotkey(Player& player, MacroLine& line);
+void CmdReadJoystick(Player& player, MacroLine& line);
 
 }  // namespace wrenly::core

@@ -8,6 +8,7 @@
 #include "player/core/input_block.h"
 #include "player/core/loader.h"
 #include "player/core/player.h"
+#include "player/core/resident_commands.h"
 #include "player/core/waits.h"
 #include "player/expr/arguments.h"
 #include "player/expr/function_table.h"
@@ -40,25 +41,12 @@ void EndRun(Player& player) {
   player.synth.ReleaseHeld();
 }
 
-// What the desktop hands over while a macro runs. A request to stop ends the program.
-void HandleEvent(const platform::Event& event) {
-  switch (event.kind) {
-    case platform::EventKind::None:
-      return;
-    case platform::EventKind::Stop:
-      throw ProgramEnd{event.code};
-  }
-}
-
 // Between lines the window system handles its messages, the input-block countdown runs, and the
 // desktop's events are handled.
 void BetweenLines(Player& player, platform::Session& session) {
   session.ProcessMessages();
   if (player.block.timerEnabled && player.block.countdown > 0) RunBlockTimer(player);
-  for (platform::Event event = session.PollEvent(); event.kind != platform::EventKind::None;
-       event = session.PollEvent()) {
-    HandleEvent(event);
-  }
+  HandlePendingEvents(player);
 }
 
 void Drive(Player& player) {
@@ -138,6 +126,15 @@ void RunMacro(Player& player, const std::vector<std::string>& rawLines, int firs
   StartRun(player, "");
   LoadMacro(player, rawLines, first, last);
   Drive(player);
+}
+
+void HandlePendingEvents(Player& player) {
+  platform::Session& session = player.desktop.session();
+  for (platform::Event event = session.PollEvent(); event.kind != platform::EventKind::None;
+       event = session.PollEvent()) {
+    if (event.kind == platform::EventKind::Stop) throw ProgramEnd{event.code};
+    HandleEventWhileRunning(player, event);
+  }
 }
 
 void ExecuteLine(Player& player, MacroLine& line) {

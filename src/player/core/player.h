@@ -13,6 +13,7 @@
 #include "player/core/macro_program.h"
 #include "player/core/macro_text.h"
 #include "player/core/player_error_report.h"
+#include "player/core/resident_state.h"
 #include "player/core/step_display.h"
 #include "player/expr/evaluator.h"
 #include "player/expr/file_table.h"
@@ -54,6 +55,7 @@ struct Player {
   int breakKey = kEscape;  // SETBREAKKEY's key: down after a line, it stops the run
   platform::Point origin;  // SETORIGIN's offset of absolute pointer positions
   bool residentMode = false;
+  ResidentState resident;  // the hotkeys, the tray icon and the joysticks of resident mode
   bool autoPaste = false;
   std::string pasteKey;  // PASTEKEY's choice of how a paste is triggered; empty: Shift+Insert
   FunctionDialogs functionDialogs;

@@ -17,6 +17,7 @@
 #include "player/shell/desktop_choice.h"
 #include "player/shell/menu_mode.h"
 #include "player/shell/options.h"
+#include "player/shell/resident_mode.h"
 
 namespace wrenly::shell {
 
@@ -41,13 +42,16 @@ void ApplyPresets(core::Player& player, const CommandLine& line) {
 }
 
 // The main window's shutdown: nothing the macro held stays held, nothing stays blocked, what was
-// written to the numbered files reaches them, and the loaded pictures are freed. False when a
+// written to the numbered files reaches them, the loaded pictures are freed, and resident mode
+// lets go of the joysticks, the tray and the hotkeys. False when a
 // file could not be written.
 bool Shutdown(core::Player& player) {
   player.synth.ReleaseHeld();
   player.desktop.input().BlockInput(false);
   player.graphs.FreeAll();
-  return core::CloseOpenFiles(player);
+  const bool written = core::CloseOpenFiles(player);
+  EndResidentMode(player);
+  return written;
 }
 
 // The step display's place and the menu window's size; a one-shot run uses them as well, so that
@@ -67,10 +71,7 @@ void ApplyWindowOptions(core::Player& player, PlayerOptions& options) {
 }
 
 void RunMode(core::Player& player, const CommandLine& line, PlayerOptions& options) {
-  if (line.resident) {
-    std::fputs("wrenly: resident mode is not part of this build\n", stderr);
-    throw ProgramEnd{0};
-  }
+  if (line.resident) RunResidentMode(player, options, line.fileArgument);
   if (line.fileArgument.empty()) RunMenuMode(player, options);
   core::RunMacro(player, line.fileArgument);
 }

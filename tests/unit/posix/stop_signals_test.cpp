@@ -3,6 +3,7 @@
 #include "platform/posix/stop_signals.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 
 #include <cstdlib>
@@ -31,11 +32,19 @@ TEST(StopSignalsDeathTest, RecordTheFirstSignalAsTheExitCodeToEndWith) {
 volatile sig_atomic_t wakes = 0;
 int wakeContext = 0;
 
-// A loop that sleeps until something happens is woken by the signal, once, with its context.
+bool Readable(int fd) {
+  pollfd polled{fd, POLLIN, 0};
+  return poll(&polled, 1, 0) == 1;
+}
+
+// A loop that sleeps until something happens is woken by the signal: the request's descriptor
+// turns readable, and a wake set is called once, with its context.
 TEST(StopSignalsDeathTest, TheFirstSignalWakesWhoWaits) {
   EXPECT_EXIT(
       {
         CatchStopSignals();
+        const int descriptor = SignalStopRequest().WakeDescriptor();
+        if (descriptor < 0 || Readable(descriptor)) std::_Exit(2);
         SignalStopRequest().SetWake(
             [](void* context) {
               if (context == &wakeContext) wakes = wakes + 1;
@@ -43,7 +52,8 @@ TEST(StopSignalsDeathTest, TheFirstSignalWakesWhoWaits) {
             &wakeContext);
         raise(SIGINT);
         SignalStopRequest().Request(1);
-        std::_Exit(wakes == 1 && SignalStopRequest().ExitCode() == 130 ? 0 : 1);
+        std::_Exit(wakes == 1 && Readable(descriptor) && SignalStopRequest().ExitCode() == 130 ? 0
+                                                                                               : 1);
       },
       ::testing::ExitedWithCode(0), "");
 }

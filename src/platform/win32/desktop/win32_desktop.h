@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/desktop.h"
+#include "platform/unavailable_resident.h"
 #include "platform/win32/desktop/win32_clipboard.h"
 #include "platform/win32/desktop/win32_clock.h"
 #include "platform/win32/desktop/win32_dialogs.h"
@@ -34,6 +35,7 @@ class Win32Desktop final : public Desktop {
   TextEntry& textEntry() override { return textEntry_; }
   Sound& sound() override { return sound_; }
   MenuWindow& menuWindow() override { return menuWindow_; }
+  Resident& resident() override { return resident_; }
 
  private:
   System& system_;
@@ -47,6 +49,7 @@ class Win32Desktop final : public Desktop {
   Win32TextEntry textEntry_;
   Win32Sound sound_;
   Win32MenuWindow menuWindow_;
+  UnavailableResident resident_;
 };
 
 }  // namespace wrenly::platform::win32
