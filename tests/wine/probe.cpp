@@ -10,8 +10,6 @@
 // wine_probe hold-hotkey VK MODS   registers that hotkey (MOD_ flags), says "held" on standard
 //                           output and keeps it until its standard input ends; exit code 1 if
 //                           another program has it
-// wine_probe tray-click MOUSE  posts to the resident player's window the tray icon's message
-//                           with that mouse message (517 = WM_RBUTTONUP); 1 if no such window
 #include <windows.h>
 
 #include <cstdio>
@@ -96,16 +94,9 @@ int main() {
     UnregisterHotKey(nullptr, 1);
     return 0;
   }
-  // The player's window and message, as src/platform/win32/desktop/win32_resident.h names them.
-  if (command == L"tray-click" && count == 3) {
-    const HWND window = FindWindowExW(HWND_MESSAGE, nullptr, L"WrenlyResident", nullptr);
-    if (window == nullptr) return 1;
-    PostMessageW(window, WM_APP + 1, 1, std::wcstol(args[2], nullptr, 0));
-    return 0;
-  }
   std::fputs(
       "usage: wine_probe keys VK... | box CAPTION | clipboard | sleep MS FILE | "
-      "hold-hotkey VK MODS | tray-click MOUSE\n",
+      "hold-hotkey VK MODS\n",
       stderr);
   return 2;
 }

@@ -300,7 +300,6 @@ def step_on_shows_the_lines_in_the_memo(session):
 
 MOD_CONTROL, MOD_SHIFT = 2, 4
 VK_F8 = 0x77
-WM_RBUTTONUP = 0x205
 
 
 class ResidentPlayer:
@@ -327,6 +326,22 @@ class ResidentPlayer:
     def lock_held(self):
         return subprocess.run([WINE, self.session.tool("wrenly_os_probe.exe"), "lock-held",
                                "wrenly /tsr"], env=self.session.env, timeout=TIMEOUT).returncode == 1
+
+
+def click_tray_icon(session, button):
+    """Clicks the one icon in jwm's tray at the bottom of the screen: Wine's explorer docks each
+    tray icon there as an X window of its own."""
+    def icon():
+        for window in session.xdotool("search", "--onlyvisible", "--class", "explorer.exe",
+                                      check=False).split():
+            shell = session.xdotool("getwindowgeometry", "--shell", window)
+            geometry = dict(line.split("=") for line in shell.split())
+            if int(geometry["Y"]) >= 768 - 28 and int(geometry["WIDTH"]) <= 28:
+                return int(geometry["X"]) + int(geometry["WIDTH"]) // 2, int(geometry["Y"]) + 12
+        return None
+    x, y = wait_for(icon, "the tray icon")
+    session.xdotool("mousemove", "--sync", x, y)
+    session.xdotool("click", button)
 
 
 def letters_typed(window, count):
@@ -357,7 +372,8 @@ def hotkeys_run_their_ranges_and_the_tray_click_ends_the_player(session):
             got = letters_typed(window, len(typed))
             expect(got == typed, f"after {keys}: {got}")
     expect(letters_typed(window, 5) == "ABCDA", "a key that is no hotkey ran a range")
-    expect(session.probe("tray-click", WM_RBUTTONUP) == "", "no resident window")
+    click_tray_icon(session, 1)  # the left button asks nothing
+    click_tray_icon(session, 3)
     session.answer(player_box(session), "Return")  # "終了します": Yes
     expect(ended(player.process) == 0, player.process.returncode)
     expect(not player.lock_held(), "the lock stayed after the tray exit")

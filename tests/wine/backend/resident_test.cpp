@@ -1,9 +1,10 @@
 // The resident services on the Wine desktop: hotkeys pressed with injected input, the tray
 // icon's messages, the absent joysticks and the idle wait's end on a request to stop.
 //
-// The tray's clicks are posted to the player's window as the shell posts them: the icon that
-// Wine shows in jwm's tray lies out of reach of injected clicks. Wine has no joystick, so the
-// joystick cases see only the "not attached" side; the axis scaling is checked on its own.
+// The tray's clicks are posted to the window as the shell posts them, so that every kind of
+// click is seen (the player's group in wine_tests.py clicks the real icon in jwm's tray). Wine
+// has no joystick, so the joystick cases see only the "not attached" side; the axis scaling is
+// checked on its own.
 
 #include <gtest/gtest.h>
 
