@@ -77,7 +77,8 @@ struct HotkeyCase {
 TEST_F(ResidentTest, EachHotkeyPressedArrivesWithItsId) {
   const std::vector<std::pair<HotkeyCase, int>> cases = {
       {{201, hotkey_mod::kControl | hotkey_mod::kShift, {VK_CONTROL, VK_SHIFT, VK_F10}}, VK_F10},
-      {{202, hotkey_mod::kAlt, {VK_MENU, VK_F11}}, VK_F11},
+      // Ctrl with Alt: a lone Alt's release would put the focused window into its menu.
+      {{202, hotkey_mod::kControl | hotkey_mod::kAlt, {VK_CONTROL, VK_MENU, VK_F11}}, VK_F11},
       {{203, 0, {VK_F9}}, VK_F9},
   };
   for (const auto& [key, vk] : cases)
