@@ -7,6 +7,9 @@
 // wine_probe clipboard      the clipboard's text in UTF-8; exit code 1 if it holds none
 // wine_probe sleep MS FILE  waits MS milliseconds, then creates FILE (a program that runs a
 //                           while and shows when it has ended)
+// wine_probe hold-hotkey VK MODS   registers that hotkey (MOD_ flags), says "held" on standard
+//                           output and keeps it until its standard input ends; exit code 1 if
+//                           another program has it
 #include <windows.h>
 
 #include <cstdio>
@@ -77,6 +80,23 @@ int main() {
     CloseHandle(file);
     return 0;
   }
-  std::fputs("usage: wine_probe keys VK... | box CAPTION | clipboard | sleep MS FILE\n", stderr);
+  if (command == L"hold-hotkey" && count == 4) {
+    const auto vk = static_cast<UINT>(std::wcstol(args[2], nullptr, 0));
+    const auto modifiers = static_cast<UINT>(std::wcstol(args[3], nullptr, 0));
+    if (!RegisterHotKey(nullptr, 1, modifiers, vk)) return 1;
+    std::puts("held");
+    std::fflush(stdout);
+    char buffer[64];
+    DWORD got = 0;
+    while (ReadFile(GetStdHandle(STD_INPUT_HANDLE), buffer, sizeof buffer, &got, nullptr) &&
+           got != 0) {
+    }
+    UnregisterHotKey(nullptr, 1);
+    return 0;
+  }
+  std::fputs(
+      "usage: wine_probe keys VK... | box CAPTION | clipboard | sleep MS FILE | "
+      "hold-hotkey VK MODS\n",
+      stderr);
   return 2;
 }

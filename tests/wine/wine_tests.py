@@ -291,6 +291,122 @@ def step_on_shows_the_lines_in_the_memo(session):
     expect(ended(player) == 128 + signal.SIGINT, player.returncode)
 
 
+# ---- resident mode --------------------------------------------------------------------------
+
+MOD_CONTROL, MOD_SHIFT = 2, 4
+VK_F8 = 0x77
+
+
+class ResidentPlayer:
+    """wrenly.exe -TSR on a hotkey file, its notices in a file, once its registrations are told."""
+
+    def __init__(self, session, hotkey_text, registrations):
+        self.session = session
+        path = session.write_macro(hotkey_text)
+        self.err_path = os.path.join(session.folder, f"resident-{len(session.processes)}.err")
+        with open(self.err_path, "wb") as err:
+            self.process = session.wine(os.path.join(session.program_folder(), "wrenly.exe"),
+                                        "-TSR", "-FILE=" + windows_path(path),
+                                        stdout=subprocess.DEVNULL, stderr=err)
+        wait_for(lambda: len(self.hotkey_lines()) >= registrations or
+                 self.process.poll() is not None, f"{registrations} hotkeys told")
+
+    def notices(self):
+        with open(self.err_path, encoding="utf-8", errors="replace") as err:
+            return err.read()
+
+    def hotkey_lines(self):
+        return [line for line in self.notices().splitlines() if line.startswith("wrenly: hotkey")]
+
+    def lock_held(self):
+        return subprocess.run([WINE, self.session.tool("wrenly_os_probe.exe"), "lock-held",
+                               "wrenly /tsr"], env=self.session.env, timeout=TIMEOUT).returncode == 1
+
+
+def click_tray_icon(session, button):
+    """Clicks the one icon in jwm's tray at the bottom of the screen: Wine's explorer docks each
+    tray icon there as an X window of its own."""
+    def icon():
+        for window in session.xdotool("search", "--onlyvisible", "--class", "explorer.exe",
+                                      check=False).split():
+            shell = session.xdotool("getwindowgeometry", "--shell", window)
+            geometry = dict(line.split("=") for line in shell.split())
+            if int(geometry["Y"]) >= 768 - 28 and int(geometry["WIDTH"]) <= 28:
+                return int(geometry["X"]) + int(geometry["WIDTH"]) // 2, int(geometry["Y"]) + 12
+        return None
+    x, y = wait_for(icon, "the tray icon")
+    session.xdotool("mousemove", "--sync", x, y)
+    session.xdotool("click", button)
+
+
+def letters_typed(window, count):
+    """The letter keys that reached the receiver (the modifiers' releases left out), once there
+    are `count` of them."""
+    letters = lambda: "".join(chr(int(w[1])) for w in window.lines("key")
+                              if w[0] == "down" and 65 <= int(w[1]) <= 90)
+    wait_for(lambda: len(letters()) >= count, f"{count} letters in the receiver ({letters()})")
+    return letters()
+
+
+@group("resident")
+def hotkeys_run_their_ranges_and_the_tray_click_ends_the_player(session):
+    player = ResidentPlayer(session, "; before any entry\nKEY z\nhotkey=[F5] ctrl  first\nKEY a\n"
+                            "hotkey=[F6] SHIFT ctrl\nKEY b\nKEY c\nhotkey=[F7]\nKEY d\n", 3)
+    expect(player.hotkey_lines() == ["wrenly: hotkey [F5] ctrl  first: registered as id 123",
+                                     "wrenly: hotkey [F6] SHIFT ctrl: registered as id 124",
+                                     "wrenly: hotkey [F7]: registered as id 125"],
+           player.notices())
+    expect(player.lock_held(), "no lock while resident")
+    expect(session.visible_windows(f"^{CAPTION}$") == [], "a window shows while resident")
+    window = receiver(session)
+    # Wine sees the keys of X for the Wine window that has the focus, the receiver.
+    for keys, typed in (("ctrl+F5", "A"), ("ctrl+shift+F6", "ABC"), ("F7", "ABCD"),
+                        ("F5", "ABCD"), ("ctrl+F7", "ABCD"), ("ctrl+F5", "ABCDA")):
+        session.xdotool("key", keys)
+        if typed != "ABCD":
+            got = letters_typed(window, len(typed))
+            expect(got == typed, f"after {keys}: {got}")
+    expect(letters_typed(window, 5) == "ABCDA", "a key that is no hotkey ran a range")
+    click_tray_icon(session, 1)  # the left button asks nothing
+    click_tray_icon(session, 3)
+    session.answer(player_box(session), "Return")  # "終了します": Yes
+    expect(ended(player.process) == 0, player.process.returncode)
+    expect(not player.lock_held(), "the lock stayed after the tray exit")
+
+
+@group("resident")
+def a_taken_key_gets_the_retry_box_and_a_second_start_is_refused(session):
+    probe = session.wine(session.tool("wine_probe.exe"), "hold-hotkey", VK_F8,
+                         MOD_CONTROL | MOD_SHIFT, stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+    try:
+        expect(probe.stdout.readline().strip() == b"held", "the probe did not take the key")
+        player = ResidentPlayer(session, "hotkey=[F8] ctrl shift\nKEY a\nhotkey=[F9]\nKEY b\n", 1)
+        box = player_box(session)
+        expect("再試行しますか" in session.probe("box", CAPTION), "not the retry box")
+        session.answer(box, "Escape")  # Cancel: on to the next entry
+        wait_for(lambda: len(player.hotkey_lines()) >= 2, "the next entry's registration")
+        expect(player.hotkey_lines() == ["wrenly: hotkey [F8] ctrl shift: taken by another program",
+                                         "wrenly: hotkey [F9]: registered as id 124"],
+               player.notices())
+        # Any other start of the player meanwhile is refused, a one-shot run included.
+        second = session.start_player("KEY a")
+        refusal = wait_for(lambda: session.visible_windows("^wrenly$"), "the refusal box")
+        expect("Static 既に常駐しています" in session.probe("box", "wrenly").splitlines(),
+               "not the refusal box")
+        session.answer(refusal[0], "Return")
+        expect(ended(second) == 0, second.returncode)
+        # A stop while idle wakes the wait at once and ends in order.
+        player.process.send_signal(signal.SIGINT)
+        expect(ended(player.process) == 128 + signal.SIGINT, player.process.returncode)
+        expect(not player.lock_held(), "the lock stayed after the stop")
+        freed = subprocess.run([WINE, session.tool("wine_probe.exe"), "hold-hotkey", "0x78", "0"],
+                               env=session.env, input=b"", capture_output=True, timeout=TIMEOUT)
+        expect(freed.returncode == 0, "F9 stayed registered after the player ended")
+    finally:
+        probe.stdin.close()
+        probe.wait(timeout=TIMEOUT)
+
+
 # ---- the backend against Wine windows -------------------------------------------------------
 
 @group("backend")

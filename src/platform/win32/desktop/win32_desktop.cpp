@@ -3,6 +3,7 @@
 
 #include "platform/dialog_rules/notices.h"
 #include "platform/native_desktop.h"
+#include "platform/win32/os/console_stops.h"
 
 namespace wrenly::platform::win32 {
 
@@ -13,7 +14,8 @@ Win32Desktop::Win32Desktop(System& system)
       dialogs_(session_, dialog_rules::NoticesOnStandardError()),
       windows_(clock_),
       clipboard_(clock_),
-      menuWindow_(session_) {}
+      menuWindow_(session_),
+      resident_(session_, ConsoleStopEvent()) {}
 
 }  // namespace wrenly::platform::win32
 

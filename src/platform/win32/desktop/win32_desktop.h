@@ -2,12 +2,12 @@
 #pragma once
 
 #include "platform/desktop.h"
-#include "platform/unavailable_resident.h"
 #include "platform/win32/desktop/win32_clipboard.h"
 #include "platform/win32/desktop/win32_clock.h"
 #include "platform/win32/desktop/win32_dialogs.h"
 #include "platform/win32/desktop/win32_input.h"
 #include "platform/win32/desktop/win32_menu_window.h"
+#include "platform/win32/desktop/win32_resident.h"
 #include "platform/win32/desktop/win32_screen.h"
 #include "platform/win32/desktop/win32_session.h"
 #include "platform/win32/desktop/win32_text_entry.h"
@@ -49,7 +49,7 @@ class Win32Desktop final : public Desktop {
   Win32TextEntry textEntry_;
   Win32Sound sound_;
   Win32MenuWindow menuWindow_;
-  UnavailableResident resident_;
+  Win32Resident resident_;
 };
 
 }  // namespace wrenly::platform::win32

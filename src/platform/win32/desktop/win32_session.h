@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 
 #include "platform/session.h"
 #include "platform/system.h"
@@ -16,16 +17,17 @@ class Win32Session final : public Session {
   // Dispatches the messages waiting for this thread, looking at most once per tick of the
   // system's clock.
   void ProcessMessages() override;
-  // The only event of the Windows desktop so far is a request to stop.
-  Event PollEvent() override {
-    if (const int exitCode = StopRequested()) return {EventKind::Stop, exitCode};
-    return {};
-  }
+  // A request to stop, or the oldest of what the window procedures of the desktop posted.
+  Event PollEvent() override;
+  // Keeps an event for the player's next poll; the window procedures call it while messages are
+  // dispatched.
+  void Post(const Event& event) { pending_.push_back(event); }
   // The operating-system layer's request: a closed console, Ctrl+C, Ctrl+Break.
   int StopRequested() override { return request_.ExitCode(); }
 
  private:
   const StopRequest& request_;
+  std::deque<Event> pending_;
   std::uint32_t lastLook_ = 0;
   bool looked_ = false;
 };

@@ -10,16 +10,21 @@ namespace {
 
 StopRequest consoleStopRequest;
 
+void Request(int exitCode) {
+  consoleStopRequest.Request(exitCode);
+  SetEvent(ConsoleStopEvent());
+}
+
 BOOL WINAPI RecordConsoleEvent(DWORD event) {
   const int exitCode = ExitCodeOfConsoleEvent(event);
   if (exitCode == 0) return FALSE;
   const bool interrupt = event == CTRL_C_EVENT || event == CTRL_BREAK_EVENT;
   if (interrupt) {
     if (consoleStopRequest.ExitCode() != 0) return FALSE;
-    consoleStopRequest.Request(exitCode);
+    Request(exitCode);
     return TRUE;
   }
-  consoleStopRequest.Request(exitCode);
+  Request(exitCode);
   // The system ends the process once this returns: the main thread's orderly end comes first,
   // and the process's end then ends this thread too. The system's own time limit bounds it.
   Sleep(INFINITE);
@@ -29,6 +34,12 @@ BOOL WINAPI RecordConsoleEvent(DWORD event) {
 }  // namespace
 
 StopRequest& ConsoleStopRequest() { return consoleStopRequest; }
+
+// Made at its first use, before the handler can run, and kept for the life of the process.
+void* ConsoleStopEvent() {
+  static const HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  return event;
+}
 
 int ExitCodeOfConsoleEvent(unsigned long event) {
   switch (event) {
@@ -45,6 +56,9 @@ int ExitCodeOfConsoleEvent(unsigned long event) {
   }
 }
 
-void CatchConsoleStops() { SetConsoleCtrlHandler(RecordConsoleEvent, TRUE); }
+void CatchConsoleStops() {
+  ConsoleStopEvent();
+  SetConsoleCtrlHandler(RecordConsoleEvent, TRUE);
+}
 
 }  // namespace wrenly::platform::win32

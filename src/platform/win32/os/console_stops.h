@@ -10,6 +10,10 @@ namespace wrenly::platform::win32 {
 // they record.
 StopRequest& ConsoleStopRequest();
 
+// A manual-reset event (a HANDLE) that is set with the request, for the waits that block in the
+// system rather than look at the request now and then.
+void* ConsoleStopEvent();
+
 // The exit code a control event asks for: Ctrl+C and Ctrl+Break 130 (SIGINT), the console
 // closed 129 (SIGHUP), logoff and shutdown 143 (SIGTERM); 0 for an event that is not a request
 // to stop.
