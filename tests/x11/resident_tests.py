@@ -14,8 +14,8 @@ import struct
 import subprocess
 import time
 
-from x11_session import CAPTION, Failure, Session, TIMEOUT, expect, wait_for
-from x11_tests import ended, menu_folder
+from x11_session import Failure, Session, TIMEOUT, expect, wait_for
+from x11_tests import ended, menu_dropped, menu_folder
 from end_to_end import Groups  # noqa: E402
 
 GROUPS = Groups()
@@ -160,10 +160,8 @@ def the_call_up_hotkey_opens_the_menu(session):
     receiver = session.receiver()
     resident = Resident(session, ["hotkey=[F5]", "KEY a"], ini_lines=["TSR_hotkey=[F11]"])
     resident.wait_registered(2)
-    menu = lambda: session.run(["xdotool", "search", "--onlyvisible", "--name", f"^{CAPTION}$"],
-                               check=False).split()
-    press_until(session, "F11", menu, "the menu window")
-    time.sleep(0.3)  # the menu drops right after the window shows
+    press_until(session, "F11", lambda: menu_dropped(session), "the menu")
+    time.sleep(0.1)  # its keyboard grab follows its mapping
     session.xdotool("key", "x")
     expect(receiver.key_presses(1) == ["x"], "the menu's entry did not run")
     expect(ended(resident.process) == 0, resident.process.returncode)

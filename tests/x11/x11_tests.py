@@ -437,13 +437,24 @@ def menu_folder(session, menu_lines, ini_lines=()):
     return folder
 
 
+def menu_dropped(session):
+    """Whether the menu shows: a window of the player's class that no window manager manages."""
+    windows = session.run(["xdotool", "search", "--onlyvisible", "--class", "wrenly"],
+                          check=False).split()
+    return any("Override Redirect State: yes" in session.run(["xwininfo", "-id", w], check=False)
+               for w in windows)
+
+
+def wait_for_menu(session):
+    wait_for(lambda: menu_dropped(session), "the menu to drop")
+    time.sleep(0.1)  # its keyboard grab follows its mapping
+
+
 def start_menu(session, folder):
-    """The player in menu-window mode, once its window shows."""
+    """The player in menu-window mode, once its menu shows."""
     player = session._spawn([os.path.join(folder, "wrenly")], cwd=folder,
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-    wait_for(lambda: session.run(["xdotool", "search", "--onlyvisible", "--name", f"^{CAPTION}$"],
-                                 check=False).split(), "the menu window")
-    time.sleep(0.3)  # the menu drops right after the window shows
+    wait_for_menu(session)
     return player
 
 
