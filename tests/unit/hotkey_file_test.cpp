@@ -41,6 +41,16 @@ TEST(HotkeyFile, KeyNameAndModifiersComeFromTheUpperCasedDescription) {
   }
 }
 
+TEST(HotkeyFile, AMegabyteOfDescriptionKeepsItsKeyAndModifiers) {
+  const std::string line = "hotkey=[F6] " + std::string(1 << 20, 'x') + " ctrl";
+  core::ResidentState state;
+  ReadHotkeyLines({line}, state);
+  ASSERT_EQ(state.count, 1);
+  EXPECT_EQ(state.table[1].keyName, "[F6]");
+  EXPECT_TRUE(state.table[1].ctrl);
+  EXPECT_EQ(state.table[1].description.size(), line.size() - 7);
+}
+
 TEST(HotkeyFile, EntriesAreRangesOfTheMacroText) {
   core::ResidentState state;
   ReadHotkeyLines({"; note", "", "hotkey=[F1]", "KEY a", "hotkey=[F2]", "hotkey=[JOYBUTTON] pad",
