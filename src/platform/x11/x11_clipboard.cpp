@@ -3,8 +3,6 @@
 #include "platform/x11/x11_clipboard.h"
 
 #include <X11/Xatom.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -15,8 +13,7 @@
 #include <utility>
 
 #include "common/text/encoding.h"
-
-extern char** environ;
+#include "platform/x11/helper_spawn.h"
 
 namespace wrenly::x11 {
 
@@ -102,16 +99,8 @@ void X11Clipboard::SetText(std::string_view text) {
   int ends[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return;
   const std::string path = programFolder_ + kClipboardOwnerName;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-  char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
   pid_t pid = 0;
-  const int error = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
+  const int error = SpawnHelper(path, ends[1], true, pid);
   close(ends[1]);
   if (error != 0) {
     close(ends[0]);

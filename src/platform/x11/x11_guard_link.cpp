@@ -1,7 +1,6 @@
 // Starting the input guard and talking to it over a socket pair that only the player holds.
 #include "platform/x11/x11_guard_link.h"
 
-#include <spawn.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -10,7 +9,7 @@
 #include <cstring>
 #include <utility>
 
-extern char** environ;
+#include "platform/x11/helper_spawn.h"
 
 namespace wrenly::x11 {
 
@@ -39,15 +38,8 @@ bool GuardLink::Start() {
     return false;
   }
   const std::string path = programFolder_ + kInputGuardName;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, ends[1], STDIN_FILENO);
-  // Nothing else of the player's, its X connection least of all, lives on in the guard.
-  posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-  char* argv[] = {const_cast<char*>(path.c_str()), nullptr};
   pid_t pid = 0;
-  const int error = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
+  const int error = SpawnHelper(path, ends[1], false, pid);
   close(ends[1]);
   if (error != 0) {
     close(ends[0]);
