@@ -36,7 +36,7 @@ class Resident:
     """A `wrenly -TSR` started from a program folder of its own with a Wrenly.hot of
     `hotkey_lines`; its notices go to a file, read while it runs."""
 
-    def __init__(self, session, hotkey_lines, ini_lines=(), menu_lines=(":x", "__KEY x"),
+    def __init__(self, session, hotkey_lines, ini_lines=(), menu_lines=(":x", "__KEY y"),
                  env=None):
         self.session = session
         self.folder = menu_folder(session, list(menu_lines), ini_lines)
@@ -162,8 +162,8 @@ def the_call_up_hotkey_opens_the_menu(session):
     resident.wait_registered(2)
     press_until(session, "F11", lambda: menu_dropped(session), "the menu")
     time.sleep(0.1)  # its keyboard grab follows its mapping
-    session.xdotool("key", "x")
-    expect(receiver.key_presses(1) == ["x"], "the menu's entry did not run")
+    session.xdotool("key", "x")  # not the entry's key, which the server would take as held
+    expect(receiver.key_presses(1) == ["y"], "the menu's entry did not run")
     expect(ended(resident.process) == 0, resident.process.returncode)
     expect(not lock_held(session), "the lock outlived the player")
 

@@ -519,9 +519,11 @@ def the_switch_list_follows_a_real_foreground_window(session):
     with open(os.path.join(folder, "Wrenly.LST"), "wb") as f:
         f.write(":メモ帳\r\nNOTE.MNU\r\n".encode("cp932"))
     with open(os.path.join(folder, "NOTE.MNU"), "wb") as f:
-        f.write(b":n note\r\n__KEY n\r\n")
+        f.write(b":s switched\r\n__KEY n\r\n")
     player = start_menu(session, folder)
-    session.xdotool("key", "n")
+    # The pick and the entry's key differ: the entry runs at the press of the typed key, and a
+    # synthetic press of a key that is still held is no new press.
+    session.xdotool("key", "s")
     expect(receiver.key_presses(1) == ["n"], "the switched menu's entry did not run")
     expect(ended(player) == 0, player.returncode)
 
