@@ -16,13 +16,17 @@ sys.path.insert(0, os.path.join(root, "tests", "x11"))
 from recorder_tests import Recorder, lines_before_quitting  # noqa: E402
 from x11_session import Session  # noqa: E402
 
-TICKS = os.sysconf("SC_CLK_TCK")
-
-
 def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / TICKS  # utime + stime
+    """The time the process's threads have run, to the nanosecond: the scheduler's own count,
+    not the clock ticks of /proc/PID/stat, which sample too coarsely for a share of 1 %."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+                total += int(f.read().split()[0])
+        except FileNotFoundError:
+            pass  # a thread that has just ended
+    return total / 1e9
 
 
 def wakeups(pid):

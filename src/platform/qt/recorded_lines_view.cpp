@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <cstring>
 
 namespace wrenly::qt {
 namespace {
@@ -15,14 +16,35 @@ namespace {
 constexpr int kMargin = 4;
 // How long the scroll bar may lag behind the lines. Its groove is tall enough that Qt paints it
 // on several threads, which costs more than the lines themselves.
-constexpr int kScrollBarLagMs = 250;
+constexpr int kScrollBarLagMs = 1000;
+
+// A viewport that Qt neither paints nor clears: the view's surface draws its window.
+class DirectViewport final : public QWidget {
+ public:
+  DirectViewport() {
+    setAttribute(Qt::WA_NativeWindow);
+    setAttribute(Qt::WA_PaintOnScreen);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+  QPaintEngine* paintEngine() const override { return nullptr; }
+};
 
 }  // namespace
 
 RecordedLinesView::RecordedLinesView(QWidget* parent, std::function<void(QPoint)> startEditing)
     : QAbstractScrollArea(parent),
+      surface_(DirectSurface::Open()),
       lineHeight_(std::max(1, fontMetrics().height())),
+      ascent_(fontMetrics().ascent()),
+      base_(palette().color(QPalette::Base)),
       startEditing_(std::move(startEditing)) {
+  if (surface_) {
+    setViewport(new DirectViewport);
+    rowPainter_ = std::make_unique<RowPainter>(font(), palette().color(QPalette::Text),
+                                               palette().color(QPalette::Base), lineHeight_,
+                                               fontMetrics().ascent());
+  }
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setCursor(Qt::IBeamCursor);
@@ -32,28 +54,54 @@ RecordedLinesView::RecordedLinesView(QWidget* parent, std::function<void(QPoint)
   QObject::connect(&scrollBarDue_, &QTimer::timeout, [this] { SyncScrollBar(); });
 }
 
+RecordedLinesView::~RecordedLinesView() {
+  const std::lock_guard lock(mutex_);
+  if (surface_) surface_->Bind(0);
+}
+
 void RecordedLinesView::Append(const QString& text) {
-  const bool atBottom = top_ == LastTop();
-  const int first = static_cast<int>(lines_.size());
-  // A title may hold line breaks of any kind; they break it as they would in the editor.
-  QString breaks = text;
-  if (breaks.contains(u'\r'))
-    breaks.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-  for (const QStringView line : QStringView(breaks).split(u'\n')) lines_.push_back(line.toString());
-  // Scrolling moves the rows on the screen and paints only the strip it uncovers.
-  if (atBottom) ScrollTo(LastTop());
-  UpdateLines(first, static_cast<int>(lines_.size()));
-  if (!scrollBarDue_.isActive()) scrollBarDue_.start();
+  {
+    const std::lock_guard lock(mutex_);
+    const bool atBottom = top_ == LastTop();
+    const int first = static_cast<int>(lines_.size());
+    // A title may hold line breaks of any kind; they break it as they would in the editor.
+    QString breaks = text;
+    if (breaks.contains(u'\r'))
+      breaks.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    for (const QStringView line : QStringView(breaks).split(u'\n'))
+      lines_.push_back(line.toString());
+    if (atBottom && LastTop() != top_) {
+      ScrollTo(LastTop());  // shows the new lines too
+    } else {
+      ShowRows(first, static_cast<int>(lines_.size()));
+    }
+  }
+  if (!scrollBarAsked_.exchange(true)) {
+    QMetaObject::invokeMethod(
+        this, [this] { scrollBarDue_.start(); }, Qt::QueuedConnection);
+  }
 }
 
 void RecordedLinesView::SyncScrollBar() {
+  int rows = 0;
+  int last = 0;
+  int top = 0;
+  {
+    const std::lock_guard lock(mutex_);
+    scrollBarAsked_ = false;
+    rows = FullRows();
+    last = LastTop();
+    top = top_;
+  }
+  // The bar's moves come back through scrollContentsBy, which takes the lock.
   QScrollBar& bar = *verticalScrollBar();
-  bar.setPageStep(FullRows());
-  bar.setRange(0, LastTop());
-  bar.setValue(top_);
+  bar.setPageStep(rows);
+  bar.setRange(0, last);
+  bar.setValue(top);
 }
 
 QString RecordedLinesView::Text() const {
+  const std::lock_guard lock(mutex_);
   QString text;
   for (const QString& line : lines_) {
     if (&line != &lines_.front()) text += u'\n';
@@ -62,37 +110,111 @@ QString RecordedLinesView::Text() const {
   return text;
 }
 
-int RecordedLinesView::TopLine() const { return top_; }
+int RecordedLinesView::TopLine() const {
+  const std::lock_guard lock(mutex_);
+  return top_;
+}
+
+bool RecordedLinesView::viewportEvent(QEvent* event) {
+  // The window exists once the viewport is shown; from then on the surface draws into it.
+  if (surface_ && event->type() == QEvent::Show) {
+    const auto window = static_cast<unsigned long>(viewport()->winId());
+    const std::lock_guard lock(mutex_);
+    surface_->Bind(window);
+  }
+  return QAbstractScrollArea::viewportEvent(event);
+}
 
 void RecordedLinesView::paintEvent(QPaintEvent* event) {
+  const std::lock_guard lock(mutex_);
+  if (surface_) {
+    surface_->Put(event->rect());
+    return;
+  }
   QPainter painter(viewport());
   painter.setPen(palette().color(QPalette::Text));
   const QRect area = event->rect();
-  const int top = TopLine();
-  const int firstRow = std::max(0, (area.top() - kMargin) / lineHeight_);
-  const int lastRow = (area.bottom() - kMargin) / lineHeight_;
-  const int ascent = fontMetrics().ascent();
   const int count = static_cast<int>(lines_.size());
-  for (int row = firstRow; row <= lastRow && top + row < count; ++row) {
-    painter.drawText(kMargin, kMargin + row * lineHeight_ + ascent,
-                     lines_[static_cast<std::size_t>(top + row)]);
+  const int lastRow = (area.bottom() - kMargin) / lineHeight_;
+  for (int row = std::max(0, (area.top() - kMargin) / lineHeight_);
+       row <= lastRow && top_ + row < count; ++row) {
+    painter.drawText(kMargin, kMargin + row * lineHeight_ + ascent_,
+                     lines_[static_cast<std::size_t>(top_ + row)]);
   }
 }
 
 void RecordedLinesView::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
+  {
+    const std::lock_guard lock(mutex_);
+    pageSize_ = viewport()->size();
+    if (surface_) {
+      surface_->Resize(pageSize_);
+      DrawPage();
+    }
+  }
   SyncScrollBar();
 }
 
 // The scroll bar moved, by the user or by its range: the page follows it.
 void RecordedLinesView::scrollContentsBy(int /*dx*/, int /*dy*/) {
+  const std::lock_guard lock(mutex_);
   ScrollTo(verticalScrollBar()->value());
 }
 
 void RecordedLinesView::ScrollTo(int top) {
   if (top == top_) return;
-  viewport()->scroll(0, (top_ - top) * lineHeight_);
+  const int shift = (top - top_) * lineHeight_;
   top_ = top;
+  if (!surface_) {
+    QMetaObject::invokeMethod(viewport(), qOverload<>(&QWidget::update), Qt::QueuedConnection);
+    return;
+  }
+  QImage& page = surface_->Page();
+  const int textHeight = page.height() - kMargin;
+  if (shift < 0 || shift >= textHeight) {
+    DrawPage();
+    return;
+  }
+  // Down a few lines, as a recording goes: the rows still on the page move up in the image,
+  // and only the rows uncovered below are drawn.
+  const auto stride = static_cast<std::size_t>(page.bytesPerLine());
+  std::memmove(page.scanLine(kMargin), page.scanLine(kMargin + shift),
+               static_cast<std::size_t>(textHeight - shift) * stride);
+  DrawRows((textHeight - shift) / lineHeight_, (page.height() - 1 - kMargin) / lineHeight_);
+  surface_->Put(page.rect());
+}
+
+void RecordedLinesView::ShowRows(int first, int end) {
+  const int from = std::max(first, top_) - top_;
+  const int to = end - top_;
+  if (to <= from) return;
+  const QRect rows(0, kMargin + from * lineHeight_, pageSize_.width(), (to - from) * lineHeight_);
+  if (!surface_) {
+    QMetaObject::invokeMethod(
+        viewport(), [viewport = viewport(), rows] { viewport->update(rows); },
+        Qt::QueuedConnection);
+    return;
+  }
+  DrawRows(from, to - 1);
+  surface_->Put(rows);
+}
+
+void RecordedLinesView::DrawRows(int firstRow, int lastRow) {
+  const int count = static_cast<int>(lines_.size());
+  for (int row = firstRow; row <= lastRow; ++row) {
+    const int line = top_ + row;
+    rowPainter_->Draw(surface_->Page(), kMargin, kMargin + row * lineHeight_,
+                      line < count ? lines_[static_cast<std::size_t>(line)] : QString());
+  }
+}
+
+void RecordedLinesView::DrawPage() {
+  QImage& page = surface_->Page();
+  if (page.isNull()) return;
+  page.fill(base_);
+  DrawRows(0, (page.height() - 1 - kMargin) / lineHeight_);
+  surface_->Put(page.rect());
 }
 
 void RecordedLinesView::mousePressEvent(QMouseEvent* event) {
@@ -109,20 +231,11 @@ void RecordedLinesView::focusInEvent(QFocusEvent* event) {
 }
 
 int RecordedLinesView::FullRows() const {
-  return std::max(1, (viewport()->height() - kMargin) / lineHeight_);
+  return std::max(1, (pageSize_.height() - kMargin) / lineHeight_);
 }
 
 int RecordedLinesView::LastTop() const {
   return std::max(0, static_cast<int>(lines_.size()) - FullRows());
-}
-
-void RecordedLinesView::UpdateLines(int first, int end) {
-  const int top = TopLine();
-  const int from = std::max(first, top) - top;
-  const int to = end - top;
-  if (to <= from) return;
-  viewport()->update(0, kMargin + from * lineHeight_, viewport()->width(),
-                     (to - from) * lineHeight_);
 }
 
 }  // namespace wrenly::qt

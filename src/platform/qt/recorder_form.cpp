@@ -5,19 +5,23 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QMoveEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QSocketNotifier>
 #include <QTextCursor>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 
 #include "common/text/encoding.h"
 #include "platform/qt/box_title.h"
+#include "platform/qt/input_pacer.h"
 #include "platform/qt/message_box.h"
 #include "platform/qt/recorded_lines_view.h"
 #include "platform/qt/stop_wake.h"
@@ -31,12 +35,27 @@ constexpr int kPanelHeight = 53;
 // The main window: its close box is the owner's to handle.
 class FormWidget : public QWidget {
  public:
-  explicit FormWidget(platform::RecorderFormOwner& owner) : owner_(owner) {}
+  explicit FormWidget(std::function<void()> closed) : closed_(std::move(closed)) {}
+
+  // The frame's place on the screen, which the input's thread may read.
+  platform::Rect Outer() {
+    const std::lock_guard lock(outerLock_);
+    return outer_;
+  }
+  void RememberOuter() {
+    const QRect frame = frameGeometry();
+    const std::lock_guard lock(outerLock_);
+    outer_ = {frame.x(), frame.y(), frame.x() + frame.width(), frame.y() + frame.height()};
+  }
 
  protected:
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
-    owner_.Closed();
+    closed_();
+  }
+  void moveEvent(QMoveEvent* event) override {
+    QWidget::moveEvent(event);
+    RememberOuter();
   }
   void resizeEvent(QResizeEvent* event) override;
   // The keyboard goes to the quit button whenever the window becomes active.
@@ -52,13 +71,16 @@ class FormWidget : public QWidget {
   QPushButton* stop = nullptr;
 
  private:
-  platform::RecorderFormOwner& owner_;
+  std::function<void()> closed_;
+  std::mutex outerLock_;
+  platform::Rect outer_;
 };
 
 // The buttons share the panel's width: the quit button's left edge is a third of what the two
 // leave free, the stop button follows after a third of what they leave of the window's width.
 void FormWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  RememberOuter();
   memo->setGeometry(0, 0, width(), std::max(0, height() - kPanelHeight));
   panel->setGeometry(0, std::max(0, height() - kPanelHeight), width(), kPanelHeight);
   const int quitLeft = (panel->width() - quit->width() - stop->width()) / 3;
@@ -80,28 +102,64 @@ struct QtRecorderForm::Parts {
   platform::RecorderFormOwner& owner;
   std::string title;  // UTF-8
   platform::Rect place;
+  int inputFd;
+  int intervalMs;
+  // The owner is called from Qt's thread and from the input's; one at a time.
+  std::recursive_mutex ownerLock;
   FormWidget window;
   QEventLoop loop;
-  // While input comes, one tick an interval reads it and shows its lines; the socket wakes the
-  // window only for the first change after a quiet interval.
-  QTimer tick;
-  std::unique_ptr<QSocketNotifier> input;
   std::unique_ptr<StopWake> stopWake;
-  std::string pending;  // lines (code page 932) not shown yet, each begun by a line break
+  std::unique_ptr<InputPacer> pacer;  // while the loop runs
+  // With ownerLock held:
+  std::string pending;    // lines (code page 932) not shown yet, each begun by a line break
+  std::string forEditor;  // shown lines that wait for Qt's thread to put them in the editor
   RecordedLinesView* view = nullptr;  // until the user edits
   QPlainTextEdit* editor = nullptr;   // from then on
 
-  explicit Parts(platform::RecorderFormOwner& formOwner) : owner(formOwner), window(formOwner) {}
+  Parts(platform::RecorderFormOwner& formOwner, int fd, int interval)
+      : owner(formOwner),
+        inputFd(fd),
+        intervalMs(interval),
+        window([this] { Locked([this] { owner.Closed(); }); }) {}
 
-  // Every line of a tick goes in at once, converted at once: the text area scrolls and paints
-  // once for them, not once a line.
-  void ShowPending() {
-    if (pending.empty()) return;
+  bool OnQtThread() const { return QThread::currentThread() == window.thread(); }
+
+  // Calls the owner from Qt's thread, and shows the lines it made.
+  void Locked(const std::function<void()>& call) {
+    const std::lock_guard lock(ownerLock);
+    call();
+    ShowPending();
+  }
+
+  // Every line of a read goes in at once, converted at once: the text area scrolls and paints
+  // once for them, not once a line. Tells whether there were lines.
+  bool ShowPending() {
+    if (pending.empty()) return false;
     if (view != nullptr) {
       view->Append(QString::fromStdString(text::Cp932ToUtf8(std::string_view(pending).substr(1))));
       pending.clear();
-      return;
+      return true;
     }
+    const bool asked = !forEditor.empty();
+    forEditor += pending;
+    pending.clear();
+    if (OnQtThread()) {
+      FillEditor();
+    } else if (!asked) {
+      QMetaObject::invokeMethod(
+          &window,
+          [this] {
+            const std::lock_guard lock(ownerLock);
+            FillEditor();
+          },
+          Qt::QueuedConnection);
+    }
+    return true;
+  }
+
+  // On Qt's thread.
+  void FillEditor() {
+    if (forEditor.empty()) return;
     QPlainTextEdit& memo = *editor;
     QScrollBar& bar = *memo.verticalScrollBar();
     const bool atBottom = bar.value() == bar.maximum();
@@ -110,16 +168,17 @@ struct QtRecorderForm::Parts {
     end.beginEditBlock();
     end.movePosition(QTextCursor::End);
     const std::string_view lines =
-        std::string_view(pending).substr(memo.document()->isEmpty() ? 1 : 0);
+        std::string_view(forEditor).substr(memo.document()->isEmpty() ? 1 : 0);
     end.insertText(QString::fromStdString(text::Cp932ToUtf8(lines)));
     end.endEditBlock();
-    pending.clear();
+    forEditor.clear();
     if (atBottom) bar.setValue(bar.maximum());
   }
 
   // The editor takes the view's place with its lines and its page, the caret where the user
   // clicked (`click` in the view's page; negative: at the end).
   void StartEditing(QPoint click) {
+    const std::lock_guard lock(ownerLock);
     if (editor != nullptr) return;
     ShowPending();
     editor = new QPlainTextEdit(&window);
@@ -147,7 +206,7 @@ struct QtRecorderForm::Parts {
 QtRecorderForm::QtRecorderForm(platform::RecorderFormOwner& owner,
                                const platform::RecorderFormSpec& spec, int inputFd,
                                const platform::StopRequest& stop)
-    : parts_(std::make_unique<Parts>(owner)) {
+    : parts_(std::make_unique<Parts>(owner, inputFd, spec.intervalMs)) {
   Parts& p = *parts_;
   p.title = BoxTitle(spec.caption);
   p.place = spec.outer;
@@ -170,38 +229,20 @@ QtRecorderForm::QtRecorderForm(platform::RecorderFormOwner& owner,
   const platform::Rect& outer = spec.outer;
   w.setGeometry(outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top);
 
-  QObject::connect(w.quit, &QPushButton::clicked, [&owner] { owner.Quit(); });
-  QObject::connect(w.stop, &QPushButton::clicked, [&w, &owner] {
+  QObject::connect(w.quit, &QPushButton::clicked, [&p] { p.Locked([&p] { p.owner.Quit(); }); });
+  QObject::connect(w.stop, &QPushButton::clicked, [&w, &p] {
     const bool stopping = w.stop->text() == QString::fromUtf8("停止(&S)");
     w.stop->setText(QString::fromUtf8(stopping ? "再開(&S)" : "停止(&S)"));
-    owner.StopOrResume(stopping);
+    p.Locked([&p, stopping] { p.owner.StopOrResume(stopping); });
   });
-  QObject::connect(timeCount, &QCheckBox::toggled, [&owner](bool on) { owner.TimeCount(on); });
-  QObject::connect(colour, &QPushButton::clicked, [&owner] { owner.Colour(); });
-  QObject::connect(title, &QPushButton::clicked, [&owner] { owner.Title(); });
+  QObject::connect(timeCount, &QCheckBox::toggled,
+                   [&p](bool on) { p.Locked([&p, on] { p.owner.TimeCount(on); }); });
+  QObject::connect(colour, &QPushButton::clicked, [&p] { p.Locked([&p] { p.owner.Colour(); }); });
+  QObject::connect(title, &QPushButton::clicked, [&p] { p.Locked([&p] { p.owner.Title(); }); });
 
   // Idle, the recorder sleeps until the user's input or the request to stop wakes it.
   p.stopWake = std::make_unique<StopWake>(stop, [&owner, this] {
     if (const int code = owner.StopRequested()) End(code);
-  });
-  // Changes wait in the socket, in order and with their times, until the tick reads them: a
-  // key's press and release, or several keys, cost one wake-up, not one each.
-  p.tick.setInterval(spec.intervalMs);
-  p.input = std::make_unique<QSocketNotifier>(inputFd, QSocketNotifier::Read);
-  QObject::connect(p.input.get(), &QSocketNotifier::activated, [&p] {
-    p.owner.InputReady();
-    p.ShowPending();
-    p.input->setEnabled(false);
-    p.tick.start();
-  });
-  QObject::connect(&p.tick, &QTimer::timeout, [&p] {
-    p.owner.InputReady();
-    if (!p.pending.empty()) {
-      p.ShowPending();
-      return;
-    }
-    p.tick.stop();
-    p.input->setEnabled(true);
   });
   WatchStop(
       [](void* context) {
@@ -227,34 +268,42 @@ int QtRecorderForm::Run() {
     p.window.move(p.place.left, p.place.top);
   });
   if (const int code = p.owner.StopRequested()) return code;
-  return p.loop.exec();
+  p.window.RememberOuter();
+  p.pacer = std::make_unique<InputPacer>(p.inputFd, p.intervalMs, [&p] {
+    const std::lock_guard lock(p.ownerLock);
+    p.owner.InputReady();
+    return p.ShowPending();
+  });
+  const int code = p.loop.exec();
+  p.pacer.reset();
+  return code;
 }
 
 void QtRecorderForm::End(int code) { parts_->loop.exit(code); }
 
 void QtRecorderForm::Append(std::string_view line) {
-  Parts& p = *parts_;
-  p.pending += '\n';
-  p.pending += line;
-  // The tick shows it; the socket's wake-up shows what its input brought at once.
-  if (p.tick.isActive()) return;
-  p.input->setEnabled(false);
-  p.tick.start();
+  // The caller holds the owner's lock; whoever called the owner shows the lines.
+  parts_->pending += '\n';
+  parts_->pending += line;
 }
 
 std::string QtRecorderForm::MemoText() {
-  parts_->ShowPending();
-  const Parts& p = *parts_;
+  Parts& p = *parts_;
+  const std::lock_guard lock(p.ownerLock);
+  p.ShowPending();
+  p.FillEditor();
   return (p.view != nullptr ? p.view->Text() : p.editor->toPlainText()).toStdString();
 }
 
 platform::Rect QtRecorderForm::OuterRect() {
-  const QRect frame = parts_->window.frameGeometry();
-  return {frame.x(), frame.y(), frame.x() + frame.width(), frame.y() + frame.height()};
+  Parts& p = *parts_;
+  if (p.OnQtThread()) p.window.RememberOuter();
+  return p.window.Outer();
 }
 
 void QtRecorderForm::After(int ms, std::function<void()> then) {
-  QTimer::singleShot(ms, &parts_->window, std::move(then));
+  Parts& p = *parts_;
+  QTimer::singleShot(ms, &p.window, [&p, then = std::move(then)] { p.Locked(then); });
 }
 
 std::optional<std::string> QtRecorderForm::AskSavePath() {

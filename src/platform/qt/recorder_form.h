@@ -10,8 +10,9 @@ namespace wrenly::qt {
 
 class QtRecorderForm final : public platform::RecorderForm {
  public:
-  // Qt must run. `inputFd` is watched for the input's events; `stop` wakes the window when it
-  // is requested.
+  // Qt must run. While the window runs, a thread of its own reads `inputFd` for the input's
+  // events, and calls the owner, as Qt's thread does, with the owner's lock held; `stop` wakes
+  // the window when it is requested.
   QtRecorderForm(platform::RecorderFormOwner& owner, const platform::RecorderFormSpec& spec,
                  int inputFd, const platform::StopRequest& stop);
   ~QtRecorderForm() override;

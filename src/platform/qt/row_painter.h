@@ -1,0 +1,43 @@
+// Rows of text drawn into an image from glyphs drawn once each.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QString>
+#include <unordered_map>
+
+namespace wrenly::qt {
+
+// Qt lays out and shapes every string it draws, which costs a recorded line more than all else
+// its showing does. The recorder's lines need no shaping: the painter draws each character once
+// into a cell of its own, and a row is its characters' cells side by side. Text of the darker
+// colour wins where cells overlap, so a glyph that leans into its neighbour's cell keeps its
+// pixels (the lighter colour wins where the text is the lighter one).
+class RowPainter {
+ public:
+  RowPainter(const QFont& font, QColor text, QColor base, int lineHeight, int ascent);
+
+  // Draws `line` into `image` (QImage::Format_RGB32) over the row of `lineHeight` pixels that
+  // begins at `top`, starting at x = `left`, on the base colour.
+  void Draw(QImage& image, int left, int top, const QString& line);
+
+ private:
+  struct Glyph {
+    QImage cell;  // the character at x = kOverhang, on the base colour
+    int advance;
+  };
+  const Glyph& GlyphOf(char32_t character);
+
+  QFont font_;
+  QFontMetrics metrics_;
+  QColor text_;
+  QColor base_;
+  int lineHeight_;
+  int ascent_;
+  bool darkText_;
+  std::unordered_map<char32_t, Glyph> glyphs_;
+};
+
+}  // namespace wrenly::qt
