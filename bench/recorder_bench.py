@@ -1,6 +1,7 @@
 """The recorder's cost on X11 (see recorder_bench.sh): the share of one core that `scribbet` takes
-while idle and while it records 100 keys a second from xdotool, and a burst of 500 taps from
-`xdotool key --delay 1`, every one of which must be recorded in order. INTERVAL is the recorder's
+while idle and while it records 100 keys a second from xdotool (the median of five measures),
+and a burst of 500 taps from `xdotool key --delay 1`, every one of which must be recorded in
+order. INTERVAL is the recorder's
 `Interval` option, how often it shows new lines (its default when not given).
 
 recorder_bench.py BIN_DIR TOOLS_DIR [SECONDS [INTERVAL]]
@@ -15,6 +16,9 @@ root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(root, "tests", "x11"))
 from recorder_tests import Recorder, lines_before_quitting  # noqa: E402
 from x11_session import Session  # noqa: E402
+
+TYPING_MEASURES = 5
+
 
 def cpu_seconds(pid):
     """The time the process's threads have run, to the nanosecond: the scheduler's own count,
@@ -61,8 +65,12 @@ def main():
         pid = recorder.process.pid
         idle, idle_wakeups = share(pid, seconds)
         keys = [chr(ord("a") + i % 26) for i in range(int(seconds * 100))]
-        typing, typing_wakeups = share(
-            pid, seconds, lambda: session.xdotool("key", "--delay", "10", *keys))
+        typed = []
+        # The machine's own noise moves a single measure by half of it; the median of a few holds.
+        typing = []
+        for _ in range(TYPING_MEASURES):
+            typing.append(share(pid, seconds, lambda: session.xdotool("key", "--delay", "10", *keys)))
+            typed += keys
         burst = [chr(ord("a") + i % 26) for i in range(500)]
         start = time.monotonic()
         session.xdotool("key", "--delay", "1", *burst)
@@ -70,12 +78,15 @@ def main():
         time.sleep(0.5)
         recorder.quit()
         recorded = lines_before_quitting(recorder.lines())
-        expected = ["KEY " + k.upper() for k in keys + burst]
+        expected = ["KEY " + k.upper() for k in typed + burst]
         print(f"options                   {options or 'defaults'}")
         print(f"idle                      {idle * 100:6.2f} % of one core over {seconds:.0f} s, "
               f"{idle_wakeups:.1f} wake-ups/s")
-        print(f"recording 100 keys/s      {typing * 100:6.2f} % of one core over {seconds:.0f} s, "
-              f"{typing_wakeups:.1f} wake-ups/s")
+        shares = sorted(typing)
+        median, median_wakeups = shares[len(shares) // 2]
+        print(f"recording 100 keys/s      {median * 100:6.2f} % of one core, median of "
+              f"{len(shares)} measures of {seconds:.0f} s "
+              f"({', '.join(f'{t * 100:.2f}' for t, _ in typing)}), {median_wakeups:.1f} wake-ups/s")
         print(f"burst of 500 taps         {burst_seconds:6.2f} s, "
               f"{'every tap recorded in order' if recorded == expected else 'TAPS LOST'} "
               f"({len(recorded)} of {len(expected)} lines)")

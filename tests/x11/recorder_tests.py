@@ -187,6 +187,53 @@ def a_click_into_the_lines_edits_them_and_recording_goes_on(session):
     expect(edited[0] > 0, edited)
 
 
+def text_bands(session, recorder):
+    """The rows of the recorder's text area, top and bottom, in which some pixel is dark: one
+    band a line shown."""
+    left, top, width, height = recorder.client()
+    area = (width - 20, height - 53)  # the scroll bar and the panel left out
+    crop = f"{area[0]}x{area[1]}+{left}+{top}"
+    ppm = subprocess.run(["import", "-window", "root", "-crop", crop, "-depth", "8", "ppm:-"],
+                         env=session.env, capture_output=True, check=True).stdout
+    fields = ppm.split(maxsplit=3)  # P6, width, height, then the maximum and one space
+    columns, rows = int(fields[1]), int(fields[2])
+    pixels = fields[3][fields[3].index(b"255") + 4:]
+    dark = [any(pixels[(y * columns + x) * 3] < 128 for x in range(columns)) for y in range(rows)]
+    bands = []
+    for y, is_dark in enumerate(dark):
+        if is_dark and (y == 0 or not dark[y - 1]):
+            bands.append([y, y])
+        if is_dark:
+            bands[-1][1] = y
+    return bands
+
+
+@group("recorder")
+def the_view_shows_each_line_in_its_row_as_the_editor_does(session):
+    """The view draws the lines itself: each line in a row of its own, scrolled to the newest,
+    in the rows where the editor that replaces it shows them."""
+    recorder = Recorder(session)
+    session.receiver(geometry=(300, 200, 400, 300))
+    session.xdotool("key", "--delay", "30", "a", "b", "c")
+    time.sleep(0.3)
+    expect(len(text_bands(session, recorder)) == 3, text_bands(session, recorder))
+    session.xdotool("key", "--delay", "5", *[chr(ord("a") + i % 26) for i in range(40)])
+    time.sleep(0.3)
+    shown = text_bands(session, recorder)
+    session.xdotool("windowactivate", "--sync", recorder.window)
+    left, top, width, _ = recorder.client()
+    # Not where the case before clicked: a move with --sync to where the pointer is waits for a
+    # motion that never comes.
+    session.xdotool("mousemove", "--sync", left + width - 40, top + 10, "click", "1")
+    time.sleep(0.3)
+    edited = text_bands(session, recorder)
+    # The caret stands in the row clicked, the first, and makes its band taller.
+    expect(len(shown) == len(edited) and len(shown) > 3, (shown, edited))
+    expect(all(abs(a[0] - b[0]) <= 1 and abs(a[1] - b[1]) <= 1
+               for a, b in zip(shown[1:], edited[1:])), (shown, edited))
+    recorder.quit()
+
+
 @group("recorder")
 def the_tools_note_a_colour_and_a_title(session):
     recorder = Recorder(session, "delay=1500\nInterval=50")

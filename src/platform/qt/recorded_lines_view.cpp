@@ -12,7 +12,8 @@
 namespace wrenly::qt {
 namespace {
 
-// Where an editor's page begins its text, so that the switch to the editor moves no line.
+// Where an editor's page begins its text, so that the switch to the editor moves no line: the
+// first line keeps the document's margin above it, a page scrolled down begins at its top.
 constexpr int kMargin = 4;
 // How long the scroll bar may lag behind the lines. Its groove is tall enough that Qt paints it
 // on several threads, which costs more than the lines themselves.
@@ -135,10 +136,10 @@ void RecordedLinesView::paintEvent(QPaintEvent* event) {
   painter.setPen(palette().color(QPalette::Text));
   const QRect area = event->rect();
   const int count = static_cast<int>(lines_.size());
-  const int lastRow = (area.bottom() - kMargin) / lineHeight_;
-  for (int row = std::max(0, (area.top() - kMargin) / lineHeight_);
+  const int lastRow = (area.bottom() - RowsTop()) / lineHeight_;
+  for (int row = std::max(0, (area.top() - RowsTop()) / lineHeight_);
        row <= lastRow && top_ + row < count; ++row) {
-    painter.drawText(kMargin, kMargin + row * lineHeight_ + ascent_,
+    painter.drawText(kMargin, RowsTop() + row * lineHeight_ + ascent_,
                      lines_[static_cast<std::size_t>(top_ + row)]);
   }
 }
@@ -164,24 +165,24 @@ void RecordedLinesView::scrollContentsBy(int /*dx*/, int /*dy*/) {
 
 void RecordedLinesView::ScrollTo(int top) {
   if (top == top_) return;
-  const int shift = (top - top_) * lineHeight_;
+  const int oldTop = top_;
+  const int shift = (top - oldTop) * lineHeight_;
   top_ = top;
   if (!surface_) {
     QMetaObject::invokeMethod(viewport(), qOverload<>(&QWidget::update), Qt::QueuedConnection);
     return;
   }
   QImage& page = surface_->Page();
-  const int textHeight = page.height() - kMargin;
-  if (shift < 0 || shift >= textHeight) {
-    DrawPage();
+  if (shift < 0 || shift >= page.height() || oldTop == 0) {
+    DrawPage();  // up, a page or more, or off the first page and its margin
     return;
   }
   // Down a few lines, as a recording goes: the rows still on the page move up in the image,
   // and only the rows uncovered below are drawn.
   const auto stride = static_cast<std::size_t>(page.bytesPerLine());
-  std::memmove(page.scanLine(kMargin), page.scanLine(kMargin + shift),
-               static_cast<std::size_t>(textHeight - shift) * stride);
-  DrawRows((textHeight - shift) / lineHeight_, (page.height() - 1 - kMargin) / lineHeight_);
+  std::memmove(page.scanLine(0), page.scanLine(shift),
+               static_cast<std::size_t>(page.height() - shift) * stride);
+  DrawRows((page.height() - shift) / lineHeight_, (page.height() - 1) / lineHeight_);
   surface_->Put(page.rect());
 }
 
@@ -189,7 +190,7 @@ void RecordedLinesView::ShowRows(int first, int end) {
   const int from = std::max(first, top_) - top_;
   const int to = end - top_;
   if (to <= from) return;
-  const QRect rows(0, kMargin + from * lineHeight_, pageSize_.width(), (to - from) * lineHeight_);
+  const QRect rows(0, RowsTop() + from * lineHeight_, pageSize_.width(), (to - from) * lineHeight_);
   if (!surface_) {
     QMetaObject::invokeMethod(
         viewport(), [viewport = viewport(), rows] { viewport->update(rows); },
@@ -204,7 +205,7 @@ void RecordedLinesView::DrawRows(int firstRow, int lastRow) {
   const int count = static_cast<int>(lines_.size());
   for (int row = firstRow; row <= lastRow; ++row) {
     const int line = top_ + row;
-    rowPainter_->Draw(surface_->Page(), kMargin, kMargin + row * lineHeight_,
+    rowPainter_->Draw(surface_->Page(), kMargin, RowsTop() + row * lineHeight_,
                       line < count ? lines_[static_cast<std::size_t>(line)] : QString());
   }
 }
@@ -213,7 +214,7 @@ void RecordedLinesView::DrawPage() {
   QImage& page = surface_->Page();
   if (page.isNull()) return;
   page.fill(base_);
-  DrawRows(0, (page.height() - 1 - kMargin) / lineHeight_);
+  DrawRows(0, (page.height() - 1 - RowsTop()) / lineHeight_);
   surface_->Put(page.rect());
 }
 
@@ -230,12 +231,16 @@ void RecordedLinesView::focusInEvent(QFocusEvent* event) {
   }
 }
 
+int RecordedLinesView::RowsTop() const { return top_ == 0 ? kMargin : 0; }
+
 int RecordedLinesView::FullRows() const {
-  return std::max(1, (pageSize_.height() - kMargin) / lineHeight_);
+  return std::max(1, (pageSize_.height() - RowsTop()) / lineHeight_);
 }
 
 int RecordedLinesView::LastTop() const {
-  return std::max(0, static_cast<int>(lines_.size()) - FullRows());
+  const int count = static_cast<int>(lines_.size());
+  if (count * lineHeight_ <= pageSize_.height() - kMargin) return 0;
+  return std::max(0, count - std::max(1, pageSize_.height() / lineHeight_));
 }
 
 }  // namespace wrenly::qt

@@ -49,6 +49,7 @@ class RecordedLinesView final : public QAbstractScrollArea {
 
  private:
   // With `mutex_` held:
+  int RowsTop() const;  // where the page's first row begins
   int FullRows() const;
   int LastTop() const;  // the top line of the last page
   void ScrollTo(int top);
