@@ -208,6 +208,15 @@ def text_bands(session, recorder):
     return bands
 
 
+def settled_bands(session, recorder):
+    """The text bands once two looks a moment apart find the same."""
+    def unchanged():
+        first = text_bands(session, recorder)
+        time.sleep(0.2)
+        return first == text_bands(session, recorder) and first
+    return wait_for(unchanged, "the text area to settle")
+
+
 @group("recorder")
 def the_view_shows_each_line_in_its_row_as_the_editor_does(session):
     """The view draws the lines itself: each line in a row of its own, scrolled to the newest,
@@ -215,19 +224,20 @@ def the_view_shows_each_line_in_its_row_as_the_editor_does(session):
     recorder = Recorder(session)
     session.receiver(geometry=(300, 200, 400, 300))
     session.xdotool("key", "--delay", "30", "a", "b", "c")
-    time.sleep(0.3)
-    expect(len(text_bands(session, recorder)) == 3, text_bands(session, recorder))
+    wait_for(lambda: len(text_bands(session, recorder)) == 3, "three lines shown")
     session.xdotool("key", "--delay", "5", *[chr(ord("a") + i % 26) for i in range(40)])
-    time.sleep(0.3)
-    shown = text_bands(session, recorder)
+    shown = settled_bands(session, recorder)
     session.xdotool("windowactivate", "--sync", recorder.window)
     left, top, width, _ = recorder.client()
     # Not where the case before clicked: a move with --sync to where the pointer is waits for a
     # motion that never comes.
     session.xdotool("mousemove", "--sync", left + width - 40, top + 10, "click", "1")
-    time.sleep(0.3)
-    edited = text_bands(session, recorder)
+
     # The caret stands in the row clicked, the first, and makes its band taller.
+    def caret_shown():
+        bands = settled_bands(session, recorder)
+        return bands if bands[0] != shown[0] else None
+    edited = wait_for(caret_shown, "the editor with its caret")
     expect(len(shown) == len(edited) and len(shown) > 3, (shown, edited))
     expect(all(abs(a[0] - b[0]) <= 1 and abs(a[1] - b[1]) <= 1
                for a, b in zip(shown[1:], edited[1:])), (shown, edited))
