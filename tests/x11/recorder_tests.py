@@ -244,6 +244,18 @@ def the_view_shows_each_line_in_its_row_as_the_editor_does(session):
     recorder.quit()
 
 
+# The view puts its page through the connection where the server shares no memory, and leaves
+# the painting to Qt where the screen's pixels are not its page's.
+@group("recorder_without_shared_memory", shm=False)
+def the_view_shows_its_lines_without_shared_memory(session):
+    the_view_shows_each_line_in_its_row_as_the_editor_does(session)
+
+
+@group("recorder_on_a_16_bit_screen", screen="1024x768x16")
+def qt_paints_the_view_on_a_16_bit_screen(session):
+    the_view_shows_each_line_in_its_row_as_the_editor_does(session)
+
+
 @group("recorder")
 def the_tools_note_a_colour_and_a_title(session):
     recorder = Recorder(session, "delay=1500\nInterval=50")
@@ -314,4 +326,5 @@ def a_stop_signal_ends_the_recorder_with_the_window_place_written(session):
 
 
 if __name__ == "__main__":
-    GROUPS.main(lambda bin_dir, tools_dir: Session(bin_dir, tools_dir, wm=True))
+    GROUPS.main(lambda bin_dir, tools_dir, **options: Session(bin_dir, tools_dir, wm=True,
+                                                              **options))

@@ -1,6 +1,7 @@
 // The recorder's input, read on a thread of its own at the pace of its interval.
 #include "platform/qt/input_pacer.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
@@ -19,7 +20,7 @@ constexpr int kQuietIntervals = 4;
 
 InputPacer::InputPacer(int inputFd, int intervalMs, std::function<bool()> read)
     : inputFd_(inputFd), intervalMs_(intervalMs), read_(std::move(read)) {
-  if (pipe(endPipe_) != 0) endPipe_[0] = endPipe_[1] = -1;
+  if (pipe2(endPipe_, O_CLOEXEC) != 0) endPipe_[0] = endPipe_[1] = -1;
   thread_ = std::thread([this] { Run(); });
 }
 
