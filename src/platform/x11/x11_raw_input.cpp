@@ -1,7 +1,12 @@
 // Every key and button change of the user's devices as it happens, in virtual-key terms.
 #include "platform/x11/x11_raw_input.h"
 
+#include <X11/Xlib-xcb.h>
+#include <X11/extensions/XI2proto.h>
 #include <X11/extensions/XInput2.h>
+
+#include <cstdlib>
+#include <cstring>
 
 namespace wrenly::x11 {
 namespace {
@@ -40,6 +45,9 @@ std::unique_ptr<RawInput> RawInput::Open(std::string& why) {
   std::unique_ptr<X11Display> display = X11Display::Open(why);
   if (!display) return nullptr;
   SelectRawEvents(*display);
+  // The events are read straight from the connection's own queue: Xlib's reading of them takes
+  // several reads of the socket for each one.
+  XSetEventQueueOwner(display->get(), XCBOwnsEventQueue);
   return std::unique_ptr<RawInput>(new RawInput(std::move(display)));
 }
 
@@ -60,49 +68,44 @@ void RawInput::MapKeys() {
 }
 
 void RawInput::Drain(std::vector<platform::InputChange>& changes) {
-  Display* display = display_->get();
-  // A look for more events each time the queue runs dry would cost several failed reads of the
-  // socket an event. The socket is read when the queue is empty at the start, and again only
-  // after a reply (the keymap, the pointer's place) may have brought events along with it.
-  bool read = false;
-  bool replied = false;
-  while (!display_->lost()) {
-    if (QLength(display) == 0) {
-      if (read && !replied) break;
-      read = true;
-      replied = false;
-      if (XEventsQueued(display, QueuedAfterReading) == 0) break;
-    }
-    XEvent event;
-    XNextEvent(display, &event);
-    if (event.type == display_->xkbEventType()) {
-      keymap_.Reload();
-      MapKeys();
-      replied = true;
-      continue;
-    }
-    XGenericEventCookie& cookie = event.xcookie;
-    if (cookie.type != GenericEvent || cookie.extension != display_->xiOpcode() ||
-        !XGetEventData(display, &cookie)) {
-      continue;
-    }
-    const auto* raw = static_cast<const XIRawEvent*>(cookie.data);
-    const auto detail = static_cast<unsigned>(raw->detail);
-    lastTime_ = static_cast<std::uint32_t>(raw->time);
-    switch (cookie.evtype) {
-      case XI_RawKeyPress:
-      case XI_RawKeyRelease:
-        KeyChanged(detail, cookie.evtype == XI_RawKeyPress, lastTime_, changes);
-        break;
-      case XI_RawButtonPress:
-      case XI_RawButtonRelease:
-        ButtonChanged(detail, cookie.evtype == XI_RawButtonPress, lastTime_, changes);
-        replied = replied || cookie.evtype == XI_RawButtonPress;
-        break;
-      default:
-        break;
-    }
-    XFreeEventData(display, &cookie);
+  if (display_->lost()) return;
+  xcb_connection_t* connection = XGetXCBConnection(display_->get());
+  // One read of the socket a drain: what came after it waits for the next. The events that a
+  // reply (the keymap, the pointer's place) brings along are queued, and taken in this drain.
+  for (xcb_generic_event_t* event = xcb_poll_for_event(connection); event != nullptr;
+       event = xcb_poll_for_queued_event(connection)) {
+    Handle(*event, changes);
+    std::free(event);
+  }
+}
+
+void RawInput::Handle(const xcb_generic_event_t& event,
+                      std::vector<platform::InputChange>& changes) {
+  const int type = event.response_type & 0x7F;
+  if (type == display_->xkbEventType()) {
+    keymap_.Reload();
+    MapKeys();
+    return;
+  }
+  if (type != GenericEvent) return;
+  // A raw event's fields all lie in the first 32 bytes, which the library keeps as they came.
+  static_assert(sizeof(xXIRawEvent) <= sizeof(xcb_generic_event_t));
+  xXIRawEvent raw;
+  std::memcpy(&raw, &event, sizeof raw);
+  if (raw.extension != display_->xiOpcode()) return;
+  const unsigned detail = raw.detail;
+  lastTime_ = raw.time;
+  switch (raw.evtype) {
+    case XI_RawKeyPress:
+    case XI_RawKeyRelease:
+      KeyChanged(detail, raw.evtype == XI_RawKeyPress, lastTime_, changes);
+      break;
+    case XI_RawButtonPress:
+    case XI_RawButtonRelease:
+      ButtonChanged(detail, raw.evtype == XI_RawButtonPress, lastTime_, changes);
+      break;
+    default:
+      break;
   }
 }
 

@@ -2,6 +2,8 @@
 // program that records what the user does.
 #pragma once
 
+#include <xcb/xcb.h>
+
 #include <array>
 #include <bitset>
 #include <cstdint>
@@ -31,6 +33,7 @@ class RawInput final : public platform::RecorderInput {
  private:
   explicit RawInput(std::unique_ptr<X11Display> display);
   void MapKeys();
+  void Handle(const xcb_generic_event_t& event, std::vector<platform::InputChange>& changes);
   void KeyChanged(unsigned keycode, bool down, std::uint32_t time,
                   std::vector<platform::InputChange>& out);
   void ButtonChanged(unsigned button, bool down, std::uint32_t time,
