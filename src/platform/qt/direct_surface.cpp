@@ -1,6 +1,7 @@
 // A window's pixels put straight onto the X server, past Qt's painting.
 #include "platform/qt/direct_surface.h"
 
+#include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <vector>
+
+#include "platform/qt/scroll_buffer.h"
 
 namespace wrenly::qt {
 namespace {
@@ -38,8 +41,8 @@ struct DirectSurface::Connection {
   bool shared = false;  // the server has the extension; false too once an attach failed
   XShmSegmentInfo segment{};
   XImage* image = nullptr;
-  std::vector<uchar> ownBytes;  // the page without shared memory
-  QImage page;
+  std::vector<uchar> ownBytes;  // the image without shared memory
+  ScrollBuffer page;            // in the image, which is twice the page's height
 
   ~Connection() {
     Release();
@@ -48,7 +51,7 @@ struct DirectSurface::Connection {
   }
 
   void Release() {
-    page = QImage();
+    page = ScrollBuffer();
     if (segment.shmaddr != nullptr) {
       XShmDetach(display, &segment);
       XSync(display, False);
@@ -62,6 +65,10 @@ struct DirectSurface::Connection {
     }
     ownBytes.clear();
   }
+
+  // The surface reads no events. Left to Xlib, each flush of a put would also look for some,
+  // which costs two reads of the socket a put.
+  void SkipEventQueue() { XSetEventQueueOwner(display, XCBOwnsEventQueue); }
 
   bool AttachShared(int width, int height) {
     image = XShmCreateImage(display, visual, 24, ZPixmap, nullptr, &segment,
@@ -77,6 +84,8 @@ struct DirectSurface::Connection {
     if (address == reinterpret_cast<void*>(-1)) return false;
     segment.shmaddr = image->data = static_cast<char*>(address);
     segment.readOnly = True;
+    // Only Xlib's own queue hands the attach's error to the handler.
+    XSetEventQueueOwner(display, XlibOwnsEventQueue);
     XSync(display, False);
     attaching = display;
     attachFailed = false;
@@ -85,6 +94,7 @@ struct DirectSurface::Connection {
     XSync(display, False);
     XSetErrorHandler(handOn);
     attaching = nullptr;
+    SkipEventQueue();
     if (attachFailed) {
       shmdt(segment.shmaddr);
       segment = {};
@@ -116,6 +126,7 @@ std::unique_ptr<DirectSurface> DirectSurface::Open() {
   }
   connection->visual = visual;
   connection->shared = XShmQueryExtension(display) != False;
+  connection->SkipEventQueue();
   XGCValues values{};
   values.graphics_exposures = False;
   connection->gc = XCreateGC(display, RootWindow(display, screen), GCGraphicsExposures, &values);
@@ -134,32 +145,35 @@ QImage& DirectSurface::Resize(QSize size) {
   c.Release();
   const int width = std::max(1, size.width());
   const int height = std::max(1, size.height());
-  if (c.shared && !c.AttachShared(width, height)) {
+  if (c.shared && !c.AttachShared(width, 2 * height)) {
     c.shared = false;
     c.Release();
   }
-  if (!c.shared) c.CreatePlain(width, height);
-  c.page = QImage(reinterpret_cast<uchar*>(c.image->data), width, height, c.image->bytes_per_line,
-                  QImage::Format_RGB32);
-  return c.page;
+  if (!c.shared) c.CreatePlain(width, 2 * height);
+  c.page =
+      ScrollBuffer(reinterpret_cast<uchar*>(c.image->data), width, height, c.image->bytes_per_line);
+  return c.page.Page();
 }
 
-QImage& DirectSurface::Page() { return connection_->page; }
+QImage& DirectSurface::Page() { return connection_->page.Page(); }
+
+QImage& DirectSurface::Scroll(int rows) { return connection_->page.Scroll(rows); }
 
 void DirectSurface::Put(const QRect& area) {
-  const Connection& c = *connection_;
-  const QRect clipped = area.intersected(c.page.rect());
+  Connection& c = *connection_;
+  const QRect clipped = area.intersected(c.page.Page().rect());
+  const int top = c.page.Origin() + clipped.y();
   if (c.window == 0 || clipped.isEmpty()) return;
   const auto width = static_cast<unsigned>(clipped.width());
   const auto height = static_cast<unsigned>(clipped.height());
   // The server reads the page when it gets to the request; a change made to the page before then
   // shows early, and the put that follows the change shows it anyway.
   if (c.shared) {
-    XShmPutImage(c.display, c.window, c.gc, c.image, clipped.x(), clipped.y(), clipped.x(),
-                 clipped.y(), width, height, False);
+    XShmPutImage(c.display, c.window, c.gc, c.image, clipped.x(), top, clipped.x(), clipped.y(),
+                 width, height, False);
   } else {
-    XPutImage(c.display, c.window, c.gc, c.image, clipped.x(), clipped.y(), clipped.x(),
-              clipped.y(), width, height);
+    XPutImage(c.display, c.window, c.gc, c.image, clipped.x(), top, clipped.x(), clipped.y(), width,
+              height);
   }
   XFlush(c.display);
 }

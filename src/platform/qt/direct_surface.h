@@ -28,6 +28,9 @@ class DirectSurface {
   // A new page of `size` (QImage::Format_RGB32), its pixels undefined.
   QImage& Resize(QSize size);
   QImage& Page();
+  // The page's rows move up by `rows` (0 < rows < its height); those that come in at the bottom
+  // are undefined. Nothing is put.
+  QImage& Scroll(int rows);
   // Puts `area` of the page at the same place in the window, and sends it.
   void Put(const QRect& area);
 

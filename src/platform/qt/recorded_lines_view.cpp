@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
-#include <cstring>
 
 namespace wrenly::qt {
 namespace {
@@ -172,18 +171,16 @@ void RecordedLinesView::ScrollTo(int top) {
     QMetaObject::invokeMethod(viewport(), qOverload<>(&QWidget::update), Qt::QueuedConnection);
     return;
   }
-  QImage& page = surface_->Page();
-  if (shift < 0 || shift >= page.height() || oldTop == 0) {
+  const int height = surface_->Page().height();
+  if (shift < 0 || shift >= height || oldTop == 0) {
     DrawPage();  // up, a page or more, or off the first page and its margin
     return;
   }
-  // Down a few lines, as a recording goes: the rows still on the page move up in the image,
-  // and only the rows uncovered below are drawn.
-  const auto stride = static_cast<std::size_t>(page.bytesPerLine());
-  std::memmove(page.scanLine(0), page.scanLine(shift),
-               static_cast<std::size_t>(page.height() - shift) * stride);
-  DrawRows((page.height() - shift) / lineHeight_, (page.height() - 1) / lineHeight_);
-  surface_->Put(page.rect());
+  // Down a few lines, as a recording goes: the rows still on the page move up, and only the
+  // rows uncovered below are drawn.
+  const QRect page = surface_->Scroll(shift).rect();
+  DrawRows((height - shift) / lineHeight_, (height - 1) / lineHeight_);
+  surface_->Put(page);
 }
 
 void RecordedLinesView::ShowRows(int first, int end) {

@@ -24,8 +24,12 @@ RowPainter::RowPainter(const QFont& font, QColor text, QColor base, int lineHeig
       darkText_(text.lightness() <= base.lightness()) {}
 
 const RowPainter::Glyph& RowPainter::GlyphOf(char32_t character) {
+  if (character < ascii_.size() && ascii_[character] != nullptr) return *ascii_[character];
   if (const auto found = glyphs_.find(character); found != glyphs_.end()) return found->second;
-  if (glyphs_.size() >= kMostGlyphs) glyphs_.clear();
+  if (glyphs_.size() >= kMostGlyphs) {
+    glyphs_.clear();
+    ascii_.fill(nullptr);
+  }
   const QString text = QString::fromUcs4(&character, 1);
   const int advance = std::max(0, metrics_.horizontalAdvance(text));
   QImage cell(advance + 2 * kOverhang, lineHeight_, QImage::Format_RGB32);
@@ -35,37 +39,55 @@ const RowPainter::Glyph& RowPainter::GlyphOf(char32_t character) {
   painter.setPen(text_);
   painter.drawText(kOverhang, ascent_, text);
   painter.end();
-  return glyphs_.emplace(character, Glyph{std::move(cell), advance}).first->second;
+  const Glyph& glyph = glyphs_.emplace(character, Glyph{std::move(cell), advance}).first->second;
+  if (character < ascii_.size()) ascii_[character] = &glyph;
+  return glyph;
 }
 
 void RowPainter::Draw(QImage& image, int left, int top, const QString& line) {
+  const int width = image.width();
+  const int first = std::max(0, top);
   const int bottom = std::min(image.height(), top + lineHeight_);
-  const QRgb base = base_.rgb();
-  for (int y = std::max(0, top); y < bottom; ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    std::fill(row, row + image.width(), base);
-  }
+  if (first >= bottom) return;
+  uchar* const bits = image.bits();
+  const qsizetype stride = image.bytesPerLine();
+  const auto row = [bits, stride](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
+  for (int y = first; y < bottom; ++y) std::fill(row(y), row(y) + width, base_.rgb());
   int x = left;
-  for (const char32_t character : line.toUcs4()) {
-    if (x >= image.width()) break;
+  const QChar* const end = line.constEnd();
+  for (const QChar* at = line.constBegin(); at != end && x < width; ++at) {
+    char32_t character = at->unicode();
+    if (at->isHighSurrogate() && at + 1 != end && (at + 1)->isLowSurrogate()) {
+      character = QChar::surrogateToUcs4(*at, *(at + 1));
+      ++at;
+    }
     const Glyph& glyph = GlyphOf(character);
     const int cellLeft = x - kOverhang;
     const int from = std::max(0, -cellLeft);
-    const int to = std::min(glyph.cell.width(), image.width() - cellLeft);
-    for (int y = std::max(0, top); y < bottom; ++y) {
-      auto* row = reinterpret_cast<QRgb*>(image.scanLine(y)) + cellLeft;
-      const auto* cell = reinterpret_cast<const QRgb*>(glyph.cell.constScanLine(y - top));
-      for (int i = from; i < to; ++i) {
-        // Per colour channel, the text's side wins.
-        const QRgb a = row[i];
-        const QRgb b = cell[i];
-        row[i] = darkText_ ? qRgb(std::min(qRed(a), qRed(b)), std::min(qGreen(a), qGreen(b)),
-                                  std::min(qBlue(a), qBlue(b)))
-                           : qRgb(std::max(qRed(a), qRed(b)), std::max(qGreen(a), qGreen(b)),
-                                  std::max(qBlue(a), qBlue(b)));
-      }
+    const int to = std::min(glyph.cell.width(), width - cellLeft);
+    const uchar* const cellBits = glyph.cell.constBits();
+    const qsizetype cellStride = glyph.cell.bytesPerLine();
+    for (int y = first; y < bottom; ++y) {
+      const auto* cell = reinterpret_cast<const QRgb*>(cellBits + (y - top) * cellStride);
+      Compose(row(y) + cellLeft + from, cell + from, to - from);
     }
     x += glyph.advance;
+  }
+}
+
+// Per colour channel, the text's side wins.
+void RowPainter::Compose(QRgb* row, const QRgb* cell, int count) const {
+  const auto compose = [row, cell, count](auto pick) {
+    for (int i = 0; i < count; ++i) {
+      const QRgb a = row[i];
+      const QRgb b = cell[i];
+      row[i] = qRgb(pick(qRed(a), qRed(b)), pick(qGreen(a), qGreen(b)), pick(qBlue(a), qBlue(b)));
+    }
+  };
+  if (darkText_) {
+    compose([](int a, int b) { return std::min(a, b); });
+  } else {
+    compose([](int a, int b) { return std::max(a, b); });
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QString>
+#include <array>
 #include <unordered_map>
 
 namespace wrenly::qt {
@@ -29,6 +30,7 @@ class RowPainter {
     int advance;
   };
   const Glyph& GlyphOf(char32_t character);
+  void Compose(QRgb* row, const QRgb* cell, int count) const;
 
   QFont font_;
   QFontMetrics metrics_;
@@ -38,6 +40,8 @@ class RowPainter {
   int ascent_;
   bool darkText_;
   std::unordered_map<char32_t, Glyph> glyphs_;
+  // Recorded lines are mostly ASCII: their glyphs are found without a hash.
+  std::array<const Glyph*, 128> ascii_{};
 };
 
 }  // namespace wrenly::qt
