@@ -1,8 +1,11 @@
 """The recorder's cost on X11 (see recorder_bench.sh): the share of one core that `scribbet` takes
 while idle and while it records 100 keys a second from xdotool (the median of five measures),
 and a burst of 500 taps from `xdotool key --delay 1`, every one of which must be recorded in
-order. INTERVAL is the recorder's
-`Interval` option, how often it shows new lines (its default when not given).
+order. INTERVAL is the recorder's `Interval` option, how often it shows new lines (its default
+when not given).
+
+Beside the recorder, over the same measures, runs the yardstick `key_poll_floor`: a program that
+asks for the state of every key once an interval, as a recorder without input events must.
 
 recorder_bench.py BIN_DIR TOOLS_DIR [SECONDS [INTERVAL]]
 """
@@ -43,34 +46,46 @@ def wakeups(pid):
     return count
 
 
-def share(pid, seconds, work=None):
-    """The share of one core the process used over `seconds`, with `work` running meanwhile, and
-    its wake-ups a second."""
-    before, woken, start = cpu_seconds(pid), wakeups(pid), time.monotonic()
+def share(pids, seconds, work=None):
+    """The share of one core each process used over `seconds`, with `work` running meanwhile,
+    and its wake-ups a second: one (share, wake-ups) for each of `pids`, all over the same
+    time."""
+    before = [(cpu_seconds(pid), wakeups(pid)) for pid in pids]
+    start = time.monotonic()
     if work:
         work()
     time.sleep(max(0.0, seconds - (time.monotonic() - start)))
     elapsed = time.monotonic() - start
-    return (cpu_seconds(pid) - before) / elapsed, (wakeups(pid) - woken) / elapsed
+    return [((cpu_seconds(pid) - used) / elapsed, (wakeups(pid) - woken) / elapsed)
+            for pid, (used, woken) in zip(pids, before)]
 
 
 def main():
     bin_dir, tools_dir = sys.argv[1:3]
     seconds = float(sys.argv[3]) if len(sys.argv) > 3 else 20
     options = f"Interval={sys.argv[4]}" if len(sys.argv) > 4 else ""
+    interval = sys.argv[4] if len(sys.argv) > 4 else "10"
     session = Session(bin_dir, tools_dir, wm=True)
     try:
         recorder = Recorder(session, options)
         session.receiver(geometry=(300, 200, 400, 300))
         pid = recorder.process.pid
-        idle, idle_wakeups = share(pid, seconds)
+        [(idle, idle_wakeups)] = share([pid], seconds)
+        # The yardstick runs beside the recorder and is measured over the same time: what a
+        # wake-up costs on this machine changes from one minute to the next, by half or more.
+        poller = session._spawn([os.path.join(bin_dir, "key_poll_floor"), interval])
         keys = [chr(ord("a") + i % 26) for i in range(int(seconds * 100))]
         typed = []
-        # The machine's own noise moves a single measure by half of it; the median of a few holds.
+        # The median of a few measures holds where a single one may not.
         typing = []
+        polling = []
         for _ in range(TYPING_MEASURES):
-            typing.append(share(pid, seconds, lambda: session.xdotool("key", "--delay", "10", *keys)))
+            recording, poll = share([pid, poller.pid], seconds,
+                                    lambda: session.xdotool("key", "--delay", "10", *keys))
+            typing.append(recording)
+            polling.append(poll)
             typed += keys
+        poller.kill()
         burst = [chr(ord("a") + i % 26) for i in range(500)]
         start = time.monotonic()
         session.xdotool("key", "--delay", "1", *burst)
@@ -87,6 +102,11 @@ def main():
         print(f"recording 100 keys/s      {median * 100:6.2f} % of one core, median of "
               f"{len(shares)} measures of {seconds:.0f} s "
               f"({', '.join(f'{t * 100:.2f}' for t, _ in typing)}), {median_wakeups:.1f} wake-ups/s")
+        polls = sorted(polling)
+        poll_median, poll_wakeups = polls[len(polls) // 2]
+        print(f"a {interval} ms key poll beside it {poll_median * 100:6.2f} % of one core, median of the "
+              f"same measures ({', '.join(f'{t * 100:.2f}' for t, _ in polling)}), "
+              f"{poll_wakeups:.1f} wake-ups/s")
         print(f"burst of 500 taps         {burst_seconds:6.2f} s, "
               f"{'every tap recorded in order' if recorded == expected else 'TAPS LOST'} "
               f"({len(recorded)} of {len(expected)} lines)")

@@ -8,5 +8,5 @@ build=${1:-$root/build-rel}
 if [ ! -x "$build/bin/scribbet" ] || [ ! -x "$build/bin/x11_receiver" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$build" --target scribbet wrenly x11_receiver >/dev/null
+cmake --build "$build" --target scribbet wrenly x11_receiver key_poll_floor >/dev/null
 python3 "$root/bench/recorder_bench.py" "$build/bin" "$build/bin" ${2:+"$2"} ${3:+"$3"}
