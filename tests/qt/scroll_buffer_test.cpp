@@ -13,16 +13,15 @@ constexpr int kWidth = 3;
 constexpr int kHeight = 10;
 
 // Each row is drawn with a label of its own in every pixel, as the view draws a line's row.
-void DrawRow(QImage& page, int y, QRgb label) {
-  auto* row = reinterpret_cast<QRgb*>(page.scanLine(y));
-  std::fill(row, row + page.width(), label);
+void DrawRow(const PixelRows& page, int y, QRgb label) {
+  std::fill(page.Row(y), page.Row(y) + page.width, label);
 }
 
-std::deque<QRgb> Labels(const QImage& page) {
+std::deque<QRgb> Labels(const PixelRows& page) {
   std::deque<QRgb> labels;
-  for (int y = 0; y < page.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(page.constScanLine(y));
-    for (int x = 1; x < page.width(); ++x) EXPECT_EQ(row[x], row[0]) << "row " << y;
+  for (int y = 0; y < page.height; ++y) {
+    const QRgb* row = page.Row(y);
+    for (int x = 1; x < page.width; ++x) EXPECT_EQ(row[x], row[0]) << "row " << y;
     labels.push_back(row[0]);
   }
   return labels;
@@ -44,15 +43,15 @@ TEST(ScrollBuffer, RowsThatStayKeepTheirPlaceAcrossEveryReturnToTheTop) {
       expected.push_back(next++);
     }
     for (const int rows : run) {
-      QImage& page = buffer.Scroll(rows);
-      ASSERT_EQ(page.size(), QSize(kWidth, kHeight));
+      const PixelRows& page = buffer.Scroll(rows);
+      ASSERT_EQ(page.Rect(), QRect(0, 0, kWidth, kHeight));
       for (int y = kHeight - rows; y < kHeight; ++y) {
         DrawRow(page, y, next);
         expected.pop_front();
         expected.push_back(next++);
       }
       EXPECT_EQ(Labels(page), expected) << "after a scroll by " << rows;
-      EXPECT_EQ(page.constBits(),
+      EXPECT_EQ(page.bits,
                 bytes.data() + static_cast<std::ptrdiff_t>(buffer.Origin()) * kWidth * 4);
     }
   }

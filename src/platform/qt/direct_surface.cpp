@@ -11,8 +11,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/qt/scroll_buffer.h"
-
 namespace wrenly::qt {
 namespace {
 
@@ -118,8 +116,8 @@ std::unique_ptr<DirectSurface> DirectSurface::Open() {
   connection->display = display;
   const int screen = DefaultScreen(display);
   Visual* visual = DefaultVisual(display, screen);
-  // QImage's RGB32 is the server's 24-bit true colour, and Xlib tells the server the program's
-  // byte order with each image.
+  // The page's 32-bit pixels (QRgb) are the server's 24-bit true colour, and Xlib tells the server
+  // the program's byte order with each image.
   if (DefaultDepth(display, screen) != 24 || visual->c_class != TrueColor ||
       visual->red_mask != 0xFF0000 || visual->green_mask != 0xFF00 || visual->blue_mask != 0xFF) {
     return nullptr;
@@ -140,7 +138,7 @@ DirectSurface::~DirectSurface() = default;
 
 void DirectSurface::Bind(unsigned long window) { connection_->window = window; }
 
-QImage& DirectSurface::Resize(QSize size) {
+const PixelRows& DirectSurface::Resize(QSize size) {
   Connection& c = *connection_;
   c.Release();
   const int width = std::max(1, size.width());
@@ -155,13 +153,13 @@ QImage& DirectSurface::Resize(QSize size) {
   return c.page.Page();
 }
 
-QImage& DirectSurface::Page() { return connection_->page.Page(); }
+const PixelRows& DirectSurface::Page() const { return connection_->page.Page(); }
 
-QImage& DirectSurface::Scroll(int rows) { return connection_->page.Scroll(rows); }
+const PixelRows& DirectSurface::Scroll(int rows) { return connection_->page.Scroll(rows); }
 
 void DirectSurface::Put(const QRect& area) {
-  Connection& c = *connection_;
-  const QRect clipped = area.intersected(c.page.Page().rect());
+  const Connection& c = *connection_;
+  const QRect clipped = area.intersected(c.page.Page().Rect());
   const int top = c.page.Origin() + clipped.y();
   if (c.window == 0 || clipped.isEmpty()) return;
   const auto width = static_cast<unsigned>(clipped.width());

@@ -1,10 +1,11 @@
 // A window's pixels put straight onto the X server, past Qt's painting.
 #pragma once
 
-#include <QImage>
 #include <QRect>
 #include <QSize>
 #include <memory>
+
+#include "platform/qt/scroll_buffer.h"
 
 namespace wrenly::qt {
 
@@ -25,12 +26,12 @@ class DirectSurface {
   // The window that Put draws into, an X window id; 0 before it goes, after which Put draws
   // nothing.
   void Bind(unsigned long window);
-  // A new page of `size` (QImage::Format_RGB32), its pixels undefined.
-  QImage& Resize(QSize size);
-  QImage& Page();
+  // A new page of `size`, its pixels undefined.
+  const PixelRows& Resize(QSize size);
+  const PixelRows& Page() const;
   // The page's rows move up by `rows` (0 < rows < its height); those that come in at the bottom
   // are undefined. Nothing is put.
-  QImage& Scroll(int rows);
+  const PixelRows& Scroll(int rows);
   // Puts `area` of the page at the same place in the window, and sends it.
   void Put(const QRect& area);
 

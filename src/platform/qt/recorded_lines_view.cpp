@@ -68,8 +68,12 @@ void RecordedLinesView::Append(const QString& text) {
     QString breaks = text;
     if (breaks.contains(u'\r'))
       breaks.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    for (const QStringView line : QStringView(breaks).split(u'\n'))
-      lines_.push_back(line.toString());
+    for (qsizetype start = 0;;) {
+      const qsizetype end = breaks.indexOf(u'\n', start);
+      lines_.push_back(breaks.mid(start, end < 0 ? -1 : end - start));
+      if (end < 0) break;
+      start = end + 1;
+    }
     if (atBottom && LastTop() != top_) {
       ScrollTo(LastTop());  // shows the new lines too
     } else {
@@ -171,14 +175,14 @@ void RecordedLinesView::ScrollTo(int top) {
     QMetaObject::invokeMethod(viewport(), qOverload<>(&QWidget::update), Qt::QueuedConnection);
     return;
   }
-  const int height = surface_->Page().height();
+  const int height = surface_->Page().height;
   if (shift < 0 || shift >= height || oldTop == 0) {
     DrawPage();  // up, a page or more, or off the first page and its margin
     return;
   }
   // Down a few lines, as a recording goes: the rows still on the page move up, and only the
   // rows uncovered below are drawn.
-  const QRect page = surface_->Scroll(shift).rect();
+  const QRect page = surface_->Scroll(shift).Rect();
   DrawRows((height - shift) / lineHeight_, (height - 1) / lineHeight_);
   surface_->Put(page);
 }
@@ -208,11 +212,11 @@ void RecordedLinesView::DrawRows(int firstRow, int lastRow) {
 }
 
 void RecordedLinesView::DrawPage() {
-  QImage& page = surface_->Page();
-  if (page.isNull()) return;
-  page.fill(base_);
-  DrawRows(0, (page.height() - 1 - RowsTop()) / lineHeight_);
-  surface_->Put(page.rect());
+  const PixelRows& page = surface_->Page();
+  if (page.bits == nullptr) return;
+  page.Fill(base_.rgb());
+  DrawRows(0, (page.height - 1 - RowsTop()) / lineHeight_);
+  surface_->Put(page.Rect());
 }
 
 void RecordedLinesView::mousePressEvent(QMouseEvent* event) {

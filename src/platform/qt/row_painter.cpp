@@ -44,15 +44,13 @@ const RowPainter::Glyph& RowPainter::GlyphOf(char32_t character) {
   return glyph;
 }
 
-void RowPainter::Draw(QImage& image, int left, int top, const QString& line) {
-  const int width = image.width();
+void RowPainter::Draw(const PixelRows& page, int left, int top, const QString& line) {
+  const int width = page.width;
   const int first = std::max(0, top);
-  const int bottom = std::min(image.height(), top + lineHeight_);
+  const int bottom = std::min(page.height, top + lineHeight_);
   if (first >= bottom) return;
-  uchar* const bits = image.bits();
-  const qsizetype stride = image.bytesPerLine();
-  const auto row = [bits, stride](int y) { return reinterpret_cast<QRgb*>(bits + y * stride); };
-  for (int y = first; y < bottom; ++y) std::fill(row(y), row(y) + width, base_.rgb());
+  const QRgb base = base_.rgb();
+  for (int y = first; y < bottom; ++y) std::fill(page.Row(y), page.Row(y) + width, base);
   int x = left;
   const QChar* const end = line.constEnd();
   for (const QChar* at = line.constBegin(); at != end && x < width; ++at) {
@@ -69,7 +67,7 @@ void RowPainter::Draw(QImage& image, int left, int top, const QString& line) {
     const qsizetype cellStride = glyph.cell.bytesPerLine();
     for (int y = first; y < bottom; ++y) {
       const auto* cell = reinterpret_cast<const QRgb*>(cellBits + (y - top) * cellStride);
-      Compose(row(y) + cellLeft + from, cell + from, to - from);
+      Compose(page.Row(y) + cellLeft + from, cell + from, to - from);
     }
     x += glyph.advance;
   }

@@ -9,6 +9,8 @@
 #include <array>
 #include <unordered_map>
 
+#include "platform/qt/scroll_buffer.h"
+
 namespace wrenly::qt {
 
 // Qt lays out and shapes every string it draws, which costs a recorded line more than all else
@@ -20,9 +22,9 @@ class RowPainter {
  public:
   RowPainter(const QFont& font, QColor text, QColor base, int lineHeight, int ascent);
 
-  // Draws `line` into `image` (QImage::Format_RGB32) over the row of `lineHeight` pixels that
-  // begins at `top`, starting at x = `left`, on the base colour.
-  void Draw(QImage& image, int left, int top, const QString& line);
+  // Draws `line` into `page` over the row of `lineHeight` pixels that begins at `top`, starting
+  // at x = `left`, on the base colour.
+  void Draw(const PixelRows& page, int left, int top, const QString& line);
 
  private:
   struct Glyph {

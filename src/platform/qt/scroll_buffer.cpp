@@ -6,22 +6,18 @@
 namespace wrenly::qt {
 
 ScrollBuffer::ScrollBuffer(uchar* bytes, int width, int height, qsizetype stride)
-    : bytes_(bytes),
-      stride_(stride),
-      page_(bytes, width, height, static_cast<int>(stride), QImage::Format_RGB32) {}
+    : bytes_(bytes), page_{bytes, stride, width, height} {}
 
-QImage& ScrollBuffer::Scroll(int rows) {
-  const int height = page_.height();
-  if (page_.isNull() || rows <= 0 || rows >= height) return page_;
-  const auto row = [this](int y) { return bytes_ + static_cast<qsizetype>(y) * stride_; };
+const PixelRows& ScrollBuffer::Scroll(int rows) {
+  const int height = page_.height;
+  if (bytes_ == nullptr || rows <= 0 || rows >= height) return page_;
   if (origin_ + rows + height <= 2 * height) {
     origin_ += rows;
   } else {
-    std::memmove(row(0), row(origin_ + rows), static_cast<std::size_t>((height - rows) * stride_));
+    std::memmove(bytes_, page_.Row(rows), static_cast<std::size_t>((height - rows) * page_.stride));
     origin_ = 0;
   }
-  page_ =
-      QImage(row(origin_), page_.width(), height, static_cast<int>(stride_), QImage::Format_RGB32);
+  page_.bits = bytes_ + origin_ * page_.stride;
   return page_;
 }
 

@@ -1,9 +1,26 @@
 // A page of pixels that scrolls without copying itself.
 #pragma once
 
-#include <QImage>
+#include <QRect>
+#include <QRgb>
+#include <algorithm>
 
 namespace wrenly::qt {
+
+// Rows of 32-bit pixels in memory that another owns: a page to draw into, as cheap to hand
+// around as a pointer.
+struct PixelRows {
+  uchar* bits = nullptr;
+  qsizetype stride = 0;  // bytes from one row to the next
+  int width = 0;
+  int height = 0;
+
+  QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(bits + y * stride); }
+  QRect Rect() const { return {0, 0, width, height}; }
+  void Fill(QRgb colour) const {
+    for (int y = 0; y < height; ++y) std::fill(Row(y), Row(y) + width, colour);
+  }
+};
 
 // The page is a view of a buffer twice its height. Scrolling moves the view down the buffer;
 // only when it reaches the buffer's end are the page's rows copied back to the top, once every
@@ -12,21 +29,20 @@ namespace wrenly::qt {
 class ScrollBuffer {
  public:
   ScrollBuffer() = default;
-  // `bytes` holds 2 * `height` rows of `stride` bytes, 32-bit pixels.
+  // `bytes` holds 2 * `height` rows of `stride` bytes.
   ScrollBuffer(uchar* bytes, int width, int height, qsizetype stride);
 
-  QImage& Page() { return page_; }
+  const PixelRows& Page() const { return page_; }
   // The buffer's row where the page begins.
   int Origin() const { return origin_; }
   // The page's rows move up by `rows` (0 < rows < its height); those that come in at the bottom
   // are undefined.
-  QImage& Scroll(int rows);
+  const PixelRows& Scroll(int rows);
 
  private:
   uchar* bytes_ = nullptr;
-  qsizetype stride_ = 0;
   int origin_ = 0;
-  QImage page_;
+  PixelRows page_;
 };
 
 }  // namespace wrenly::qt
