@@ -208,6 +208,18 @@ def text_bands(session, recorder):
     return bands
 
 
+def scroll_bar_shown(session, recorder):
+    """Whether the text area shows its scroll bar: a strip at its right edge, where the short
+    recorded lines never reach, holds some pixel that is not the base colour."""
+    left, top, width, height = recorder.client()
+    crop = f"10x{height - 53 - 8}+{left + width - 14}+{top + 4}"
+    ppm = subprocess.run(["import", "-window", "root", "-crop", crop, "-depth", "8", "ppm:-"],
+                         env=session.env, capture_output=True, check=True).stdout
+    pixels = ppm.split(maxsplit=3)[3]
+    pixels = pixels[pixels.index(b"255") + 4:]
+    return any(value < 240 for value in pixels)
+
+
 def settled_bands(session, recorder):
     """The text bands once two looks a moment apart find the same."""
     def unchanged():
@@ -225,7 +237,11 @@ def the_view_shows_each_line_in_its_row_as_the_editor_does(session):
     session.receiver(geometry=(300, 200, 400, 300))
     session.xdotool("key", "--delay", "30", "a", "b", "c")
     wait_for(lambda: len(text_bands(session, recorder)) == 3, "three lines shown")
+    expect(not scroll_bar_shown(session, recorder), "a scroll bar before the page is full")
     session.xdotool("key", "--delay", "5", *[chr(ord("a") + i % 26) for i in range(40)])
+    # While lines keep coming the bar lags by seconds; once they pause it follows them, with no
+    # further line to make it.
+    wait_for(lambda: scroll_bar_shown(session, recorder), "the scroll bar after the keys paused")
     shown = settled_bands(session, recorder)
     session.xdotool("windowactivate", "--sync", recorder.window)
     left, top, width, _ = recorder.client()

@@ -18,8 +18,9 @@ constexpr int kQuietIntervals = 4;
 
 }  // namespace
 
-InputPacer::InputPacer(int inputFd, int intervalMs, std::function<bool()> read)
-    : inputFd_(inputFd), intervalMs_(intervalMs), read_(std::move(read)) {
+InputPacer::InputPacer(int inputFd, int intervalMs, std::function<bool()> read,
+                       std::function<void()> quiet)
+    : inputFd_(inputFd), intervalMs_(intervalMs), read_(std::move(read)), quiet_(std::move(quiet)) {
   if (pipe2(endPipe_, O_CLOEXEC) != 0) endPipe_[0] = endPipe_[1] = -1;
   thread_ = std::thread([this] { Run(); });
 }
@@ -59,7 +60,10 @@ void InputPacer::Run() {
       continue;
     }
     quiet = lines ? 0 : quiet + 1;
-    if (quiet >= kQuietIntervals) pacing = false;
+    if (quiet >= kQuietIntervals) {
+      pacing = false;
+      quiet_();
+    }
   }
 }
 

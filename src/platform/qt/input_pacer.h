@@ -12,8 +12,9 @@ namespace wrenly::qt {
 // wakes nothing else.
 class InputPacer {
  public:
-  // `read` reads what has come and tells whether it made lines; it runs on the pacer's thread.
-  InputPacer(int inputFd, int intervalMs, std::function<bool()> read);
+  // `read` reads what has come and tells whether it made lines; `quiet` is told when the input
+  // has paused and the pacer goes to sleep. Both run on the pacer's thread.
+  InputPacer(int inputFd, int intervalMs, std::function<bool()> read, std::function<void()> quiet);
   // Ends the thread after the read it may be in.
   ~InputPacer();
   InputPacer(const InputPacer&) = delete;
@@ -25,6 +26,7 @@ class InputPacer {
   int inputFd_;
   int intervalMs_;
   std::function<bool()> read_;
+  std::function<void()> quiet_;
   int endPipe_[2] = {-1, -1};
   std::thread thread_;
 };

@@ -6,7 +6,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QThread>
 #include <algorithm>
+#include <chrono>
 
 namespace wrenly::qt {
 namespace {
@@ -14,9 +16,10 @@ namespace {
 // Where an editor's page begins its text, so that the switch to the editor moves no line: the
 // first line keeps the document's margin above it, a page scrolled down begins at its top.
 constexpr int kMargin = 4;
-// How long the scroll bar may lag behind the lines. Its groove is tall enough that Qt paints it
-// on several threads, which costs more than the lines themselves.
-constexpr int kScrollBarLagMs = 1000;
+// How long the scroll bar may lag behind lines that keep coming. Catching up wakes Qt's thread,
+// whose repaint of the bar costs more than the lines themselves; once the lines pause, the bar
+// catches up at once.
+constexpr std::chrono::seconds kScrollBarLag{5};
 
 // A viewport that Qt neither paints nor clears: the view's surface draws its window.
 class DirectViewport final : public QWidget {
@@ -49,9 +52,6 @@ RecordedLinesView::RecordedLinesView(QWidget* parent, std::function<void(QPoint)
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setCursor(Qt::IBeamCursor);
   verticalScrollBar()->setSingleStep(1);
-  scrollBarDue_.setSingleShot(true);
-  scrollBarDue_.setInterval(kScrollBarLagMs);
-  QObject::connect(&scrollBarDue_, &QTimer::timeout, [this] { SyncScrollBar(); });
 }
 
 RecordedLinesView::~RecordedLinesView() {
@@ -60,6 +60,7 @@ RecordedLinesView::~RecordedLinesView() {
 }
 
 void RecordedLinesView::Append(const QString& text) {
+  bool catchUp = false;
   {
     const std::lock_guard lock(mutex_);
     const bool atBottom = top_ == LastTop();
@@ -79,11 +80,24 @@ void RecordedLinesView::Append(const QString& text) {
     } else {
       ShowRows(first, static_cast<int>(lines_.size()));
     }
+    scrollBarBehind_ = true;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - scrollBarAsked_ >= kScrollBarLag) {
+      scrollBarAsked_ = now;
+      catchUp = true;
+    }
   }
-  if (!scrollBarAsked_.exchange(true)) {
-    QMetaObject::invokeMethod(
-        this, [this] { scrollBarDue_.start(); }, Qt::QueuedConnection);
-  }
+  // Lines that Qt's own thread brings (a tool's) come one at a time, with no pause to wait for.
+  if (catchUp || QThread::currentThread() == thread()) AskForScrollBar();
+}
+
+void RecordedLinesView::CatchUpScrollBar() {
+  if (scrollBarBehind_) AskForScrollBar();
+}
+
+void RecordedLinesView::AskForScrollBar() {
+  QMetaObject::invokeMethod(
+      this, [this] { SyncScrollBar(); }, Qt::QueuedConnection);
 }
 
 void RecordedLinesView::SyncScrollBar() {
@@ -92,7 +106,7 @@ void RecordedLinesView::SyncScrollBar() {
   int top = 0;
   {
     const std::lock_guard lock(mutex_);
-    scrollBarAsked_ = false;
+    scrollBarBehind_ = false;
     rows = FullRows();
     last = LastTop();
     top = top_;

@@ -5,8 +5,8 @@
 #include <QColor>
 #include <QSize>
 #include <QString>
-#include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -34,6 +34,8 @@ class RecordedLinesView final : public QAbstractScrollArea {
 
   // `text`: lines separated by '\n'. Any thread.
   void Append(const QString& text);
+  // The lines have paused: the scroll bar follows them now. Any thread.
+  void CatchUpScrollBar();
   // The lines separated by '\n', as an editor gives its text.
   QString Text() const;
   // The line at the top of the page.
@@ -58,7 +60,9 @@ class RecordedLinesView final : public QAbstractScrollArea {
   void DrawRows(int firstRow, int lastRow);
   void DrawPage();
 
-  // The scroll bar follows the lines a few times a second, not at every line.
+  // The scroll bar follows the lines when they pause, and now and then while they keep coming;
+  // not at every line.
+  void AskForScrollBar();
   void SyncScrollBar();
 
   mutable std::mutex mutex_;
@@ -71,8 +75,8 @@ class RecordedLinesView final : public QAbstractScrollArea {
   const int lineHeight_;
   const int ascent_;
   const QColor base_;
-  QTimer scrollBarDue_;
-  std::atomic<bool> scrollBarAsked_{false};
+  std::atomic<bool> scrollBarBehind_{false};
+  std::chrono::steady_clock::time_point scrollBarAsked_;  // with `mutex_` held
   std::function<void(QPoint)> startEditing_;
 };
 

@@ -136,7 +136,8 @@ struct QtRecorderForm::Parts {
   bool ShowPending() {
     if (pending.empty()) return false;
     if (view != nullptr) {
-      view->Append(QString::fromStdString(text::Cp932ToUtf8(std::string_view(pending).substr(1))));
+      view->Append(
+          QString::fromStdU16String(text::Cp932ToUtf16(std::string_view(pending).substr(1))));
       pending.clear();
       return true;
     }
@@ -269,11 +270,17 @@ int QtRecorderForm::Run() {
   });
   if (const int code = p.owner.StopRequested()) return code;
   p.window.RememberOuter();
-  p.pacer = std::make_unique<InputPacer>(p.inputFd, p.intervalMs, [&p] {
-    const std::lock_guard lock(p.ownerLock);
-    p.owner.InputReady();
-    return p.ShowPending();
-  });
+  p.pacer = std::make_unique<InputPacer>(
+      p.inputFd, p.intervalMs,
+      [&p] {
+        const std::lock_guard lock(p.ownerLock);
+        p.owner.InputReady();
+        return p.ShowPending();
+      },
+      [&p] {
+        const std::lock_guard lock(p.ownerLock);
+        if (p.view != nullptr) p.view->CatchUpScrollBar();
+      });
   const int code = p.loop.exec();
   p.pacer.reset();
   return code;

@@ -52,7 +52,9 @@ std::unique_ptr<RawInput> RawInput::Open(std::string& why) {
 }
 
 RawInput::RawInput(std::unique_ptr<X11Display> display)
-    : display_(std::move(display)), keymap_(*display_) {
+    : display_(std::move(display)),
+      connection_(XGetXCBConnection(display_->get())),
+      keymap_(*display_) {
   MapKeys();
 }
 
@@ -69,11 +71,10 @@ void RawInput::MapKeys() {
 
 void RawInput::Drain(std::vector<platform::InputChange>& changes) {
   if (display_->lost()) return;
-  xcb_connection_t* connection = XGetXCBConnection(display_->get());
   // One read of the socket a drain: what came after it waits for the next. The events that a
   // reply (the keymap, the pointer's place) brings along are queued, and taken in this drain.
-  for (xcb_generic_event_t* event = xcb_poll_for_event(connection); event != nullptr;
-       event = xcb_poll_for_queued_event(connection)) {
+  for (xcb_generic_event_t* event = xcb_poll_for_event(connection_); event != nullptr;
+       event = xcb_poll_for_queued_event(connection_)) {
     Handle(*event, changes);
     std::free(event);
   }

@@ -41,6 +41,7 @@ class RawInput final : public platform::RecorderInput {
   platform::Point Pointer();
 
   std::unique_ptr<X11Display> display_;
+  xcb_connection_t* connection_;  // the display's, whose event queue the input reads
   X11Keymap keymap_;
   std::array<std::vector<std::uint8_t>, 256> vksOfKeycode_;  // the virtual keys each key reports
   std::bitset<256> keysDown_;
