@@ -8,7 +8,6 @@
 #include <QScrollBar>
 #include <QThread>
 #include <algorithm>
-#include <chrono>
 
 namespace wrenly::qt {
 namespace {
@@ -16,10 +15,10 @@ namespace {
 // Where an editor's page begins its text, so that the switch to the editor moves no line: the
 // first line keeps the document's margin above it, a page scrolled down begins at its top.
 constexpr int kMargin = 4;
-// How long the scroll bar may lag behind lines that keep coming. Catching up wakes Qt's thread,
-// whose repaint of the bar costs more than the lines themselves; once the lines pause, the bar
+// How far the scroll bar may lag behind lines that keep coming: catching up wakes Qt's thread,
+// whose repaint of the bar costs more than the lines themselves. Once the lines pause, the bar
 // catches up at once.
-constexpr std::chrono::seconds kScrollBarLag{5};
+constexpr int kScrollBarLagLines = 250;
 
 // A viewport that Qt neither paints nor clears: the view's surface draws its window.
 class DirectViewport final : public QWidget {
@@ -81,9 +80,8 @@ void RecordedLinesView::Append(const QString& text) {
       ShowRows(first, static_cast<int>(lines_.size()));
     }
     scrollBarBehind_ = true;
-    const auto now = std::chrono::steady_clock::now();
-    if (now - scrollBarAsked_ >= kScrollBarLag) {
-      scrollBarAsked_ = now;
+    if (++linesBehind_ >= kScrollBarLagLines) {
+      linesBehind_ = 0;
       catchUp = true;
     }
   }
@@ -107,6 +105,7 @@ void RecordedLinesView::SyncScrollBar() {
   {
     const std::lock_guard lock(mutex_);
     scrollBarBehind_ = false;
+    linesBehind_ = 0;
     rows = FullRows();
     last = LastTop();
     top = top_;

@@ -6,7 +6,6 @@
 #include <QSize>
 #include <QString>
 #include <atomic>
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -76,7 +75,7 @@ class RecordedLinesView final : public QAbstractScrollArea {
   const int ascent_;
   const QColor base_;
   std::atomic<bool> scrollBarBehind_{false};
-  std::chrono::steady_clock::time_point scrollBarAsked_;  // with `mutex_` held
+  int linesBehind_ = 0;  // with `mutex_` held: appends since the bar last caught up
   std::function<void(QPoint)> startEditing_;
 };
 

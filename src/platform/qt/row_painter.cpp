@@ -39,7 +39,9 @@ const RowPainter::Glyph& RowPainter::GlyphOf(char32_t character) {
   painter.setPen(text_);
   painter.drawText(kOverhang, ascent_, text);
   painter.end();
-  const Glyph& glyph = glyphs_.emplace(character, Glyph{std::move(cell), advance}).first->second;
+  Glyph& glyph = glyphs_.emplace(character, Glyph{std::move(cell), {}, advance}).first->second;
+  glyph.cell = {glyph.image.bits(), glyph.image.bytesPerLine(), glyph.image.width(),
+                glyph.image.height()};
   if (character < ascii_.size()) ascii_[character] = &glyph;
   return glyph;
 }
@@ -62,12 +64,9 @@ void RowPainter::Draw(const PixelRows& page, int left, int top, const QString& l
     const Glyph& glyph = GlyphOf(character);
     const int cellLeft = x - kOverhang;
     const int from = std::max(0, -cellLeft);
-    const int to = std::min(glyph.cell.width(), width - cellLeft);
-    const uchar* const cellBits = glyph.cell.constBits();
-    const qsizetype cellStride = glyph.cell.bytesPerLine();
+    const int to = std::min(glyph.cell.width, width - cellLeft);
     for (int y = first; y < bottom; ++y) {
-      const auto* cell = reinterpret_cast<const QRgb*>(cellBits + (y - top) * cellStride);
-      Compose(page.Row(y) + cellLeft + from, cell + from, to - from);
+      Compose(page.Row(y) + cellLeft + from, glyph.cell.Row(y - top) + from, to - from);
     }
     x += glyph.advance;
   }

@@ -28,7 +28,9 @@ class RowPainter {
 
  private:
   struct Glyph {
-    QImage cell;  // the character at x = kOverhang, on the base colour
+    QImage image;  // the character at x = kOverhang, on the base colour
+    // The image's pixels, read without going through the image's shared data.
+    PixelRows cell;
     int advance;
   };
   const Glyph& GlyphOf(char32_t character);
