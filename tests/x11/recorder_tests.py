@@ -148,16 +148,19 @@ def clicks_on_the_recorder_follow_selfclick(session):
 
 @group("recorder")
 def a_burst_of_taps_is_recorded_whole_and_in_order(session):
-    recorder = Recorder(session)
-    session.receiver(geometry=(300, 200, 400, 300))
-    keys = [chr(ord("a") + i % 26) for i in range(500)]
-    session.xdotool("key", "--delay", "1", *keys)
-    time.sleep(0.5)
-    recorder.quit()
-    recorded = lines_before_quitting(recorder.lines())
-    expect(recorded == ["KEY " + k.upper() for k in keys],
-           f"{len(recorded)} lines, first differences at "
-           f"{[i for i, (a, b) in enumerate(zip(recorded, keys)) if a != 'KEY ' + b.upper()][:5]}")
+    # Read once a second, the burst waits in the socket as many times over as one read takes.
+    for options in ("", "Interval=1000"):
+        recorder = Recorder(session, options)
+        receiver = session.receiver(geometry=(300, 200, 400, 300))
+        keys = [chr(ord("a") + i % 26) for i in range(500)]
+        session.xdotool("key", "--delay", "1", *keys)
+        time.sleep(0.5)
+        recorder.quit()
+        receiver.close()
+        recorded = lines_before_quitting(recorder.lines())
+        expect(recorded == ["KEY " + k.upper() for k in keys],
+               f"{options or 'defaults'}: {len(recorded)} lines, first differences at "
+               f"{[i for i, (a, b) in enumerate(zip(recorded, keys)) if a != 'KEY ' + b.upper()][:5]}")
 
 
 @group("recorder")

@@ -71,10 +71,10 @@ void RawInput::MapKeys() {
 
 void RawInput::Drain(std::vector<platform::InputChange>& changes) {
   if (display_->lost()) return;
-  // One read of the socket a drain: what came after it waits for the next. The events that a
-  // reply (the keymap, the pointer's place) brings along are queued, and taken in this drain.
-  for (xcb_generic_event_t* event = xcb_poll_for_event(connection_); event != nullptr;
-       event = xcb_poll_for_queued_event(connection_)) {
+  // The socket is read only when the queue has run dry, and a read takes what fits libxcb's
+  // buffer: the drain ends at the read that finds nothing. Events that a reply (the keymap, the
+  // pointer's place) brings along are queued, and taken in the same drain.
+  while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
     Handle(*event, changes);
     std::free(event);
   }
