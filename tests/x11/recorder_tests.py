@@ -190,17 +190,21 @@ def a_click_into_the_lines_edits_them_and_recording_goes_on(session):
     expect(edited[0] > 0, edited)
 
 
+def screen_area(session, left, top, width, height):
+    """The screen's pixels in the area: columns, rows and their bytes, three (RGB) a pixel."""
+    crop = f"{width}x{height}+{left}+{top}"
+    ppm = subprocess.run(["import", "-window", "root", "-crop", crop, "-depth", "8", "ppm:-"],
+                         env=session.env, capture_output=True, check=True).stdout
+    fields = ppm.split(maxsplit=3)  # P6, width, height, then the maximum and one space
+    return int(fields[1]), int(fields[2]), fields[3][fields[3].index(b"255") + 4:]
+
+
 def text_bands(session, recorder):
     """The rows of the recorder's text area, top and bottom, in which some pixel is dark: one
     band a line shown."""
     left, top, width, height = recorder.client()
-    area = (width - 20, height - 53)  # the scroll bar and the panel left out
-    crop = f"{area[0]}x{area[1]}+{left}+{top}"
-    ppm = subprocess.run(["import", "-window", "root", "-crop", crop, "-depth", "8", "ppm:-"],
-                         env=session.env, capture_output=True, check=True).stdout
-    fields = ppm.split(maxsplit=3)  # P6, width, height, then the maximum and one space
-    columns, rows = int(fields[1]), int(fields[2])
-    pixels = fields[3][fields[3].index(b"255") + 4:]
+    # The scroll bar and the panel left out.
+    columns, rows, pixels = screen_area(session, left, top, width - 20, height - 53)
     dark = [any(pixels[(y * columns + x) * 3] < 128 for x in range(columns)) for y in range(rows)]
     bands = []
     for y, is_dark in enumerate(dark):
@@ -215,11 +219,7 @@ def scroll_bar_shown(session, recorder):
     """Whether the text area shows its scroll bar: a strip at its right edge, where the short
     recorded lines never reach, holds some pixel that is not the base colour."""
     left, top, width, height = recorder.client()
-    crop = f"10x{height - 53 - 8}+{left + width - 14}+{top + 4}"
-    ppm = subprocess.run(["import", "-window", "root", "-crop", crop, "-depth", "8", "ppm:-"],
-                         env=session.env, capture_output=True, check=True).stdout
-    pixels = ppm.split(maxsplit=3)[3]
-    pixels = pixels[pixels.index(b"255") + 4:]
+    _, _, pixels = screen_area(session, left + width - 14, top + 4, 10, height - 53 - 8)
     return any(value < 240 for value in pixels)
 
 

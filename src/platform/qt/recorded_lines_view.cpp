@@ -79,18 +79,19 @@ void RecordedLinesView::Append(const QString& text) {
     } else {
       ShowRows(first, static_cast<int>(lines_.size()));
     }
-    scrollBarBehind_ = true;
-    if (++linesBehind_ >= kScrollBarLagLines) {
-      linesBehind_ = 0;
-      catchUp = true;
-    }
+    catchUp = ++linesBehind_ % kScrollBarLagLines == 0;
   }
   // Lines that Qt's own thread brings (a tool's) come one at a time, with no pause to wait for.
   if (catchUp || QThread::currentThread() == thread()) AskForScrollBar();
 }
 
 void RecordedLinesView::CatchUpScrollBar() {
-  if (scrollBarBehind_) AskForScrollBar();
+  bool behind = false;
+  {
+    const std::lock_guard lock(mutex_);
+    behind = linesBehind_ > 0;
+  }
+  if (behind) AskForScrollBar();
 }
 
 void RecordedLinesView::AskForScrollBar() {
@@ -104,7 +105,6 @@ void RecordedLinesView::SyncScrollBar() {
   int top = 0;
   {
     const std::lock_guard lock(mutex_);
-    scrollBarBehind_ = false;
     linesBehind_ = 0;
     rows = FullRows();
     last = LastTop();

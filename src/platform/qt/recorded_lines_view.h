@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QSize>
 #include <QString>
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -74,7 +73,6 @@ class RecordedLinesView final : public QAbstractScrollArea {
   const int lineHeight_;
   const int ascent_;
   const QColor base_;
-  std::atomic<bool> scrollBarBehind_{false};
   int linesBehind_ = 0;  // with `mutex_` held: appends since the bar last caught up
   std::function<void(QPoint)> startEditing_;
 };
