@@ -39,6 +39,19 @@ void SelectRawEvents(X11Display& display) {
   display.Flush();
 }
 
+// At least this much taken from one read of the socket, and the read may have stopped at the end
+// of libxcb's buffer rather than of what the server sent.
+constexpr std::size_t kFullRead = 2048;
+
+// An event's bytes as the server sent them: 32, and an extension's generic event its length more.
+std::size_t SizeOf(const xcb_generic_event_t& event) {
+  if ((event.response_type & 0x7F) != XCB_GE_GENERIC) return 32;
+  static_assert(sizeof(xcb_ge_generic_event_t) <= sizeof(xcb_generic_event_t));
+  xcb_ge_generic_event_t generic;
+  std::memcpy(&generic, &event, sizeof generic);
+  return 32 + 4 * std::size_t{generic.length};
+}
+
 }  // namespace
 
 std::unique_ptr<RawInput> RawInput::Open(std::string& why) {
@@ -71,13 +84,20 @@ void RawInput::MapKeys() {
 
 void RawInput::Drain(std::vector<platform::InputChange>& changes) {
   if (display_->lost()) return;
-  // The socket is read only when the queue has run dry, and a read takes what fits libxcb's
-  // buffer: the drain ends at the read that finds nothing. Events that a reply (the keymap, the
-  // pointer's place) brings along are queued, and taken in the same drain.
-  while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
-    Handle(*event, changes);
-    std::free(event);
-  }
+  // libxcb reads the socket only when its queue has run dry, and a read takes what fits its
+  // buffer of 4 KiB. A read that brought less than half of that found the socket empty, so
+  // another would find nothing; after a fuller one the drain reads again. Events that a reply
+  // (the pointer's place) brings along are queued, and taken in the same drain.
+  std::size_t bytes = 0;
+  do {
+    bytes = 0;
+    for (xcb_generic_event_t* event = xcb_poll_for_event(connection_); event != nullptr;
+         event = xcb_poll_for_queued_event(connection_)) {
+      bytes += SizeOf(*event);
+      Handle(*event, changes);
+      std::free(event);
+    }
+  } while (bytes >= kFullRead);
 }
 
 void RawInput::Handle(const xcb_generic_event_t& event,
