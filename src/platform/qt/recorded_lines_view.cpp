@@ -196,7 +196,7 @@ void RecordedLinesView::ScrollTo(int top) {
   // Down a few lines, as a recording goes: the rows still on the page move up, and only the
   // rows uncovered below are drawn.
   const QRect page = surface_->Scroll(shift).Rect();
-  DrawRows((height - shift) / lineHeight_, (height - 1) / lineHeight_);
+  DrawBand(height - shift, height);
   surface_->Put(page);
 }
 
@@ -211,15 +211,19 @@ void RecordedLinesView::ShowRows(int first, int end) {
         Qt::QueuedConnection);
     return;
   }
-  DrawRows(from, to - 1);
+  DrawBand(rows.top(), rows.bottom() + 1);
   surface_->Put(rows);
 }
 
-void RecordedLinesView::DrawRows(int firstRow, int lastRow) {
+// Only the band is drawn, rows that cross its edges cut there: a line scrolled in draws its
+// height of pixels, not the two rows it overlaps.
+void RecordedLinesView::DrawBand(int top, int bottom) {
+  const PixelRows band = surface_->Page().Slice(top, bottom);
   const int count = static_cast<int>(lines_.size());
-  for (int row = firstRow; row <= lastRow; ++row) {
+  for (int row = std::max(0, (top - RowsTop()) / lineHeight_);
+       RowsTop() + row * lineHeight_ < top + band.height; ++row) {
     const int line = top_ + row;
-    rowPainter_->Draw(surface_->Page(), kMargin, RowsTop() + row * lineHeight_,
+    rowPainter_->Draw(band, kMargin, RowsTop() + row * lineHeight_ - top,
                       line < count ? lines_[static_cast<std::size_t>(line)] : QString());
   }
 }
@@ -228,7 +232,7 @@ void RecordedLinesView::DrawPage() {
   const PixelRows& page = surface_->Page();
   if (page.bits == nullptr) return;
   page.Fill(base_.rgb());
-  DrawRows(0, (page.height - 1 - RowsTop()) / lineHeight_);
+  DrawBand(0, page.height);
   surface_->Put(page.Rect());
 }
 

@@ -55,7 +55,7 @@ class RecordedLinesView final : public QAbstractScrollArea {
   void ScrollTo(int top);
   void ShowRows(int first, int end);  // lines [first, end), where they are on the page
   // Into the surface's page, which shows what is drawn:
-  void DrawRows(int firstRow, int lastRow);
+  void DrawBand(int top, int bottom);  // the page's pixel rows [top, bottom)
   void DrawPage();
 
   // The scroll bar follows the lines when they pause, and now and then while they keep coming;

@@ -17,6 +17,11 @@ struct PixelRows {
 
   QRgb* Row(int y) const { return reinterpret_cast<QRgb*>(bits + y * stride); }
   QRect Rect() const { return {0, 0, width, height}; }
+  // Rows [top, bottom) of these, as rows of their own.
+  PixelRows Slice(int top, int bottom) const {
+    top = std::clamp(top, 0, height);
+    return {bits + top * stride, stride, width, std::clamp(bottom, top, height) - top};
+  }
   void Fill(QRgb colour) const {
     for (int y = 0; y < height; ++y) std::fill(Row(y), Row(y) + width, colour);
   }
