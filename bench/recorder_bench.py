@@ -5,7 +5,8 @@ order. INTERVAL is the recorder's `Interval` option, how often it shows new line
 when not given).
 
 Beside the recorder, over the same measures, runs the yardstick `key_poll_floor`: a program that
-asks for the state of every key once an interval, as a recorder without input events must.
+asks for the state of every key once an interval, as a recorder without input events must; and
+measure by measure, the recorder's share divided by the yardstick's.
 
 recorder_bench.py BIN_DIR TOOLS_DIR [SECONDS [INTERVAL]]
 """
@@ -107,6 +108,10 @@ def main():
         print(f"a {interval} ms key poll beside it {poll_median * 100:6.2f} % of one core, median of the "
               f"same measures ({', '.join(f'{t * 100:.2f}' for t, _ in polling)}), "
               f"{poll_wakeups:.1f} wake-ups/s")
+        ratios = [t / p for (t, _), (p, _) in zip(typing, polling) if p > 0]
+        if ratios:
+            print(f"recorder / poll           {sorted(ratios)[len(ratios) // 2]:6.2f} median of the "
+                  f"measures ({', '.join(f'{r:.2f}' for r in ratios)})")
         print(f"burst of 500 taps         {burst_seconds:6.2f} s, "
               f"{'every tap recorded in order' if recorded == expected else 'TAPS LOST'} "
               f"({len(recorded)} of {len(expected)} lines)")
