@@ -194,7 +194,7 @@ void RecordedLinesView::ScrollTo(int top) {
     return;
   }
   // Down a few lines, as a recording goes: the rows still on the page move up, and only the
-  // rows uncovered below are drawn.
+  // band uncovered below is drawn.
   const QRect page = surface_->Scroll(shift).Rect();
   DrawBand(height - shift, height);
   surface_->Put(page);

@@ -87,7 +87,7 @@ void RawInput::Drain(std::vector<platform::InputChange>& changes) {
   // libxcb reads the socket only when its queue has run dry, and a read takes what fits its
   // buffer of 4 KiB. A read that brought less than half of that found the socket empty, so
   // another would find nothing; after a fuller one the drain reads again. Events that a reply
-  // (the pointer's place) brings along are queued, and taken in the same drain.
+  // (the keymap, the pointer's place) brings along are queued, and taken in the same drain.
   std::size_t bytes = 0;
   do {
     bytes = 0;
