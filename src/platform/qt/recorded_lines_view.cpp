@@ -79,7 +79,9 @@ void RecordedLinesView::Append(const QString& text) {
     } else {
       ShowRows(first, static_cast<int>(lines_.size()));
     }
-    catchUp = ++linesBehind_ % kScrollBarLagLines == 0;
+    const int behind = linesBehind_;
+    linesBehind_ += static_cast<int>(lines_.size()) - first;
+    catchUp = behind / kScrollBarLagLines != linesBehind_ / kScrollBarLagLines;
   }
   // Lines that Qt's own thread brings (a tool's) come one at a time, with no pause to wait for.
   if (catchUp || QThread::currentThread() == thread()) AskForScrollBar();

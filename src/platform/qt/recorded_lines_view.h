@@ -73,7 +73,7 @@ class RecordedLinesView final : public QAbstractScrollArea {
   const int lineHeight_;
   const int ascent_;
   const QColor base_;
-  int linesBehind_ = 0;  // with `mutex_` held: appends since the bar last caught up
+  int linesBehind_ = 0;  // with `mutex_` held: lines added since the bar last caught up
   std::function<void(QPoint)> startEditing_;
 };
 
