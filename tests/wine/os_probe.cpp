@@ -5,6 +5,11 @@
 //   wrenly_os_probe hold-lock NAME     takes the lock, says "held" on standard output and keeps
 //                                      it until its standard input ends: 0 when it was taken
 //   wrenly_os_probe program-folder OUT writes the program folder's bytes to the file OUT
+//   wrenly_os_probe serve-pipe NAME    makes the named pipe \\.\pipe\NAME, says "serving" on
+//                                      standard output and, once a reader has come, writes
+//                                      nothing to it until its standard input ends
+#include <windows.h>
+
 #include <fstream>
 #include <iostream>
 #include <limits>
@@ -27,6 +32,17 @@ int main(int argc, char** argv) {
     if (!lock) return 1;
     std::cout << "held" << std::endl;
     std::cin.ignore(std::numeric_limits<std::streamsize>::max());
+    return 0;
+  }
+  if (args[0] == "serve-pipe") {
+    const std::string name = "\\\\.\\pipe\\" + args[1];
+    const HANDLE pipe = CreateNamedPipeA(name.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE, 1,
+                                         4096, 4096, 0, nullptr);
+    if (pipe == INVALID_HANDLE_VALUE) return 1;
+    std::cout << "serving" << std::endl;
+    ConnectNamedPipe(pipe, nullptr);
+    std::cin.ignore(std::numeric_limits<std::streamsize>::max());
+    CloseHandle(pipe);
     return 0;
   }
   if (args[0] == "program-folder") {

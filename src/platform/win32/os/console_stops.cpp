@@ -10,9 +10,27 @@ namespace {
 
 StopRequest consoleStopRequest;
 
+// The thread of the guarded read, a handle of its own; null when none.
+SRWLOCK readLock = SRWLOCK_INIT;
+HANDLE readingThread = nullptr;
+
+// The reader may be past its look at the request but not yet in the system's wait, where nothing
+// can cancel it: the handler tries again until the read is cancelled or the guard has gone. A
+// reader that never gets to its read (an endless pipe's bytes) is given up after two seconds.
+void CancelWaitingRead() {
+  for (int attempt = 0; attempt < 200; ++attempt) {
+    AcquireSRWLockExclusive(&readLock);
+    const bool done = readingThread == nullptr || CancelSynchronousIo(readingThread);
+    ReleaseSRWLockExclusive(&readLock);
+    if (done) return;
+    Sleep(10);
+  }
+}
+
 void Request(int exitCode) {
   consoleStopRequest.Request(exitCode);
   SetEvent(ConsoleStopEvent());
+  CancelWaitingRead();
 }
 
 BOOL WINAPI RecordConsoleEvent(DWORD event) {
@@ -40,6 +58,25 @@ void* ConsoleStopEvent() {
   static const HANDLE event = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   return event;
 }
+
+StopCancelsRead::StopCancelsRead() {
+  HANDLE thread = nullptr;
+  DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &thread, 0, FALSE,
+                  DUPLICATE_SAME_ACCESS);
+  AcquireSRWLockExclusive(&readLock);
+  readingThread = thread;
+  ReleaseSRWLockExclusive(&readLock);
+}
+
+StopCancelsRead::~StopCancelsRead() {
+  AcquireSRWLockExclusive(&readLock);
+  const HANDLE thread = readingThread;
+  readingThread = nullptr;
+  ReleaseSRWLockExclusive(&readLock);
+  if (thread != nullptr) CloseHandle(thread);
+}
+
+bool StopCancelsRead::Requested() { return consoleStopRequest.ExitCode() != 0; }
 
 int ExitCodeOfConsoleEvent(unsigned long event) {
   switch (event) {

@@ -14,6 +14,22 @@ StopRequest& ConsoleStopRequest();
 // system rather than look at the request now and then.
 void* ConsoleStopEvent();
 
+// Reads that wait in the system (a pipe, a console) cannot wait on the event. While a guard
+// lives, a request to stop cancels the synchronous read its thread is waiting in, which then
+// fails with ERROR_OPERATION_ABORTED. Only waiting reads take one: a read of a disk file after
+// the request, as the orderly end may make, must go on. One guard at a time: the player reads on
+// its main thread.
+class StopCancelsRead {
+ public:
+  StopCancelsRead();
+  ~StopCancelsRead();
+  StopCancelsRead(const StopCancelsRead&) = delete;
+  StopCancelsRead& operator=(const StopCancelsRead&) = delete;
+
+  // A read not to begin, as the stop has come already.
+  static bool Requested();
+};
+
 // The exit code a control event asks for: Ctrl+C and Ctrl+Break 130 (SIGINT), the console
 // closed 129 (SIGHUP), logoff and shutdown 143 (SIGTERM); 0 for an event that is not a request
 // to stop.

@@ -4,8 +4,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
+#include "platform/win32/os/console_stops.h"
 #include "platform/win32/os/file_handle.h"
 #include "platform/win32/os/wide_text.h"
 
@@ -22,10 +24,14 @@ FileContents Refused(DWORD error) {
 
 constexpr std::size_t kMaxStreamBytes = std::size_t{64} << 20;
 
-// Reads to the end; 0, or the error of the failure. A pipe whose writer has gone has ended.
-DWORD ReadAll(HANDLE file, std::string& bytes, std::size_t limit) {
+// Reads to the end; 0, or the error of the failure. A pipe whose writer has gone has ended. A
+// stream's read waits for its writer, until a stop is requested.
+DWORD ReadAll(HANDLE file, DWORD type, std::string& bytes, std::size_t limit) {
+  std::optional<StopCancelsRead> cancellable;
+  if (type != FILE_TYPE_DISK) cancellable.emplace();
   char buffer[65536];
   while (true) {
+    if (cancellable && StopCancelsRead::Requested()) return ERROR_OPERATION_ABORTED;
     DWORD count = 0;
     if (!::ReadFile(file, buffer, sizeof buffer, &count, nullptr)) {
       const DWORD error = GetLastError();
@@ -137,7 +143,7 @@ FileContents ReadWholeFile(std::string_view path) {
     if (GetFileSizeEx(file.get(), &size))
       contents.bytes.reserve(static_cast<std::size_t>(size.QuadPart));
   }
-  if (const DWORD error = ReadAll(file.get(), contents.bytes, limit)) return Refused(error);
+  if (const DWORD error = ReadAll(file.get(), type, contents.bytes, limit)) return Refused(error);
   contents.read = true;
   return contents;
 }

@@ -3,8 +3,10 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
+#include "platform/win32/os/console_stops.h"
 #include "platform/win32/os/file_handle.h"
 #include "platform/win32/os/win32_files.h"
 
@@ -14,30 +16,35 @@ namespace {
 
 class Win32OpenFile : public OpenFile {
  public:
-  explicit Win32OpenFile(HANDLE handle) : handle_(handle) {}
+  explicit Win32OpenFile(HANDLE handle)
+      : handle_(handle), disk_(GetFileType(handle) == FILE_TYPE_DISK) {}
 
-  // A pipe whose writer has gone has ended.
+  // A pipe whose writer has gone has ended. A stream's read waits for its writer, until a stop
+  // is requested.
   std::optional<std::size_t> Read(char* buffer, std::size_t size) override {
+    std::optional<StopCancelsRead> cancellable;
+    if (!disk_) {
+      cancellable.emplace();
+      if (StopCancelsRead::Requested()) return Failed(ERROR_OPERATION_ABORTED);
+    }
     DWORD count = 0;
     const DWORD asked = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
     if (::ReadFile(handle_.get(), buffer, asked, &count, nullptr)) return count;
     if (GetLastError() == ERROR_BROKEN_PIPE) return 0;
-    RecordFailure();
-    return std::nullopt;
+    return Failed(GetLastError());
   }
 
   // What a refused write left of its bytes in a file (a full disk takes a part) is cut off again,
   // so that the file never ends in a part of a line.
   bool Write(std::string_view bytes) override {
-    const bool disk = GetFileType(handle_.get()) == FILE_TYPE_DISK;
     LARGE_INTEGER start{};
-    if (disk) SetFilePointerEx(handle_.get(), LARGE_INTEGER{}, &start, FILE_CURRENT);
+    if (disk_) SetFilePointerEx(handle_.get(), LARGE_INTEGER{}, &start, FILE_CURRENT);
     while (!bytes.empty()) {
       DWORD written = 0;
       const DWORD asked = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
       if (!::WriteFile(handle_.get(), bytes.data(), asked, &written, nullptr)) {
         RecordFailure();
-        if (disk && SetFilePointerEx(handle_.get(), start, nullptr, FILE_BEGIN)) {
+        if (disk_ && SetFilePointerEx(handle_.get(), start, nullptr, FILE_BEGIN)) {
           SetEndOfFile(handle_.get());
         }
         return false;
@@ -51,13 +58,18 @@ class Win32OpenFile : public OpenFile {
   const std::string& Error() const override { return error_; }
 
  private:
-  // Keeps the reason of the last error; false, for the failing call to return.
+  // Keep the reason of the last error, for the failing call to return.
   bool RecordFailure() {
-    error_ = SystemErrorText(GetLastError());
+    Failed(GetLastError());
     return false;
+  }
+  std::nullopt_t Failed(DWORD error) {
+    error_ = SystemErrorText(error);
+    return std::nullopt;
   }
 
   FileHandle handle_;
+  bool disk_;
   std::string error_;
 };
 
