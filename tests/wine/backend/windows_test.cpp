@@ -62,7 +62,9 @@ TEST_F(Win32WindowsTest, ActivationMovesTheForegroundBetweenWindows) {
     EXPECT_TRUE(windows().Activate(w->id()));
     // The window manager has the last word: the foreground may pass through none on the way.
     EXPECT_TRUE(Eventually([&] { return windows().Foreground() == w->id(); }));
-    EXPECT_TRUE(Eventually([&] { return windows().WindowAt({300, 250}) == w->id(); }));
+    const auto under = [&] { return windows().WindowAt({300, 250}); };
+    EXPECT_TRUE(Eventually([&] { return under() == w->id(); }))
+        << "under the point " << under() << ", foreground " << windows().Foreground();
   }
 }
 

@@ -14,11 +14,12 @@ namespace {
 // not in front after this long is taken as refused.
 constexpr std::uint32_t kActivationWaitMs = 1000;
 constexpr std::uint32_t kActivationPollMs = 5;
+constexpr std::uint32_t kActivationRetryMs = 200;
 
 HWND HandleOf(WindowId window) { return reinterpret_cast<HWND>(window); }
 WindowId IdOf(HWND window) { return reinterpret_cast<WindowId>(window); }
 
-void BringToFront(HWND window) {
+void RaiseAndFocus(HWND window) {
   BringWindowToTop(window);
   SetForegroundWindow(window);
 }
@@ -29,11 +30,11 @@ void BringToFrontAttached(HWND window) {
   const DWORD self = GetCurrentThreadId();
   const DWORD front = GetWindowThreadProcessId(GetForegroundWindow(), nullptr);
   if (front == self || front == 0) {
-    BringToFront(window);
+    RaiseAndFocus(window);
     return;
   }
   if (!AttachThreadInput(self, front, TRUE)) return;
-  BringToFront(window);
+  RaiseAndFocus(window);
   AttachThreadInput(self, front, FALSE);
 }
 
@@ -44,9 +45,15 @@ void BringToFrontUnlocked(HWND window) {
   DWORD saved = 0;
   if (!SystemParametersInfoW(SPI_GETFOREGROUNDLOCKTIMEOUT, 0, &saved, 0)) return;
   SystemParametersInfoW(SPI_SETFOREGROUNDLOCKTIMEOUT, 0, nullptr, 0);
-  BringToFront(window);
+  RaiseAndFocus(window);
   SystemParametersInfoW(SPI_SETFOREGROUNDLOCKTIMEOUT, 0,
                         reinterpret_cast<void*>(static_cast<std::uintptr_t>(saved)), 0);
+}
+
+// Asks by the attached input first, and by the lifted lock where that was not enough.
+void BringToFront(HWND window) {
+  BringToFrontAttached(window);
+  if (GetForegroundWindow() != window) BringToFrontUnlocked(window);
 }
 
 }  // namespace
@@ -77,16 +84,23 @@ bool Win32Windows::Activate(WindowId id) {
   const HWND window = HandleOf(id);
   if (!IsWindow(window)) return false;
   if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
-  if (GetForegroundWindow() == window) return true;
-  BringToFrontAttached(window);
-  if (GetForegroundWindow() != window) BringToFrontUnlocked(window);
+  // The foreground may have come to the window by a late focus change of the window manager's,
+  // with another window still above it.
+  if (GetForegroundWindow() == window) {
+    BringWindowToTop(window);
+    return true;
+  }
+  BringToFront(window);
   return WaitUntilForeground(window);
 }
 
+// A window manager may pass over a request that crosses one of its own focus changes: the
+// request is made again now and then while the wait lasts.
 bool Win32Windows::WaitUntilForeground(HWND window) {
   for (std::uint32_t waited = 0;; waited += kActivationPollMs) {
     if (GetForegroundWindow() == window) return true;
     if (waited >= kActivationWaitMs || !IsWindow(window)) return false;
+    if (waited > 0 && waited % kActivationRetryMs == 0) BringToFront(window);
     clock_.Sleep(kActivationPollMs);
   }
 }
