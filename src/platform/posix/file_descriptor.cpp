@@ -1,6 +1,7 @@
 // File descriptors and their interrupted calls.
 #include "platform/posix/file_descriptor.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,19 @@ namespace wrenly::platform::posix {
 namespace {
 
 bool RetryAfter(int error) { return error == EINTR && SignalStopRequest().ExitCode() == 0; }
+
+// A stop request wakes the wait on its own descriptor, which a signal cannot miss: a signal that
+// came just before a blocking read began would interrupt nothing.
+bool WaitUntilReadable(int fd) {
+  pollfd fds[2] = {{fd, POLLIN, 0}, {SignalStopRequest().WakeDescriptor(), POLLIN, 0}};
+  while (true) {
+    const int ready = ::poll(fds, 2, -1);
+    if (ready < 0 && RetryAfter(errno)) continue;
+    if (ready > 0 && fds[0].revents != 0) return true;
+    if (ready > 0) errno = EINTR;
+    return false;
+  }
+}
 
 }  // namespace
 
@@ -29,7 +43,12 @@ bool FileDescriptor::Close() {
 ssize_t ReadSome(int fd, char* buffer, std::size_t size) {
   while (true) {
     const ssize_t count = ::read(fd, buffer, size);
-    if (count >= 0 || !RetryAfter(errno)) return count;
+    if (count >= 0) return count;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      if (!WaitUntilReadable(fd)) return -1;
+    } else if (!RetryAfter(errno)) {
+      return -1;
+    }
   }
 }
 

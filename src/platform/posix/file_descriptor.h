@@ -32,7 +32,9 @@ class FileDescriptor {
 };
 
 // One read; a signal that interrupts it is retried unless it asked the process to stop, so that
-// a pipe whose writer never finishes cannot keep the player. -1 with errno on failure.
+// a pipe whose writer never finishes cannot keep the player. A descriptor that does not block
+// (how streams are read) waits here for its data, and a stop request ends that wait however
+// close to it it came. -1 with errno on failure.
 ssize_t ReadSome(int fd, char* buffer, std::size_t size);
 
 // Writes every byte; false with errno when the system refuses (or a stop interrupts a write

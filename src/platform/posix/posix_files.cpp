@@ -40,12 +40,6 @@ int ReadAll(int fd, std::string& bytes, std::size_t limit) {
   }
 }
 
-// The open did not wait for a pipe's writer; the reads of a stream must wait for its data.
-bool WaitForData(int fd) {
-  const int flags = ::fcntl(fd, F_GETFL);
-  return flags >= 0 && ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
-}
-
 // The file a write should replace: the target of a symbolic link, so the link survives.
 std::string FileToReplace(const std::string& path) {
   struct stat status {};
@@ -102,7 +96,8 @@ std::string SystemErrorText(int error) {
 }
 
 FileContents ReadWholeFile(const std::string& path) {
-  // O_NONBLOCK keeps the open of a pipe from waiting for a writer; it means nothing for files.
+  // O_NONBLOCK keeps the open of a pipe from waiting for a writer, and its reads wait in ReadSome,
+  // where a stop ends them; it means nothing for files.
   FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (!fd.valid()) {
     if (errno == ENOENT || errno == ENOTDIR) return FileContents{};
@@ -113,7 +108,6 @@ FileContents ReadWholeFile(const std::string& path) {
   if (S_ISDIR(status.st_mode)) return Refused(EISDIR);
   const bool stream = S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode);
   if (!S_ISREG(status.st_mode) && !stream) return Refused(EINVAL);
-  if (stream && !WaitForData(fd.get())) return Refused(errno);
   FileContents contents;
   contents.exists = true;
   if (!stream) contents.bytes.reserve(static_cast<std::size_t>(status.st_size));

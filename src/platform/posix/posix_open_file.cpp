@@ -53,7 +53,8 @@ class PosixOpenFile : public OpenFile {
 };
 
 int OpenFlags(FileMode mode) {
-  // O_NONBLOCK: the open of a FIFO must not wait for the other end; it is cleared right after.
+  // O_NONBLOCK: the open of a FIFO must not wait for the other end. Reads keep it and wait in
+  // ReadSome, where a stop ends them; for writes it is cleared right after.
   const int common = O_CLOEXEC | O_NONBLOCK;
   switch (mode) {
     case FileMode::Read:
@@ -84,8 +85,10 @@ FileOpening OpenPosixFile(const std::string& path, FileMode mode) {
   struct stat status {};
   if (::fstat(fd.get(), &status) != 0) return Refused(errno);
   if (S_ISDIR(status.st_mode)) return Refused(EISDIR);
-  const int flags = ::fcntl(fd.get(), F_GETFL);
-  if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return Refused(errno);
+  if (mode != FileMode::Read) {
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) return Refused(errno);
+  }
   FileOpening opening;
   opening.file = std::make_unique<PosixOpenFile>(fd.Release());
   return opening;

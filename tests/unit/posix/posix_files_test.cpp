@@ -13,6 +13,7 @@
 #include "common/text/encoding.h"
 #include "platform/native_system.h"
 #include "platform/posix/posix_system.h"
+#include "platform/posix/stop_signals.h"
 #include "temp_folder.h"
 
 namespace wrenly::platform::posix {
@@ -101,6 +102,27 @@ TEST_F(PosixFilesTest, PipesOpenWithoutWaitingForTheOtherEnd) {
   const FileOpening writing = files.Open(Path("fifo"), FileMode::Write);
   EXPECT_EQ(writing.file, nullptr);
   EXPECT_EQ(writing.error, "No such device or address");
+}
+
+// A stop that came just before a read of a pipe began ends the read that would wait, both of a
+// numbered file and of a whole file; what the pipe holds is still read. In a child process, as
+// the request stays for the process's life; a read that waits on is ended by the alarm.
+TEST_F(PosixFilesTest, AStopEndsAReadThatWouldWaitOnAPipe) {
+  ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0600), 0);
+  EXPECT_EXIT(
+      {
+        ::alarm(10);
+        CatchStopSignals();
+        const int writer = ::open(Path("fifo").c_str(), O_RDWR);
+        FileOpening reading = files.Open(Path("fifo"), FileMode::Read);
+        if (writer < 0 || reading.file == nullptr || ::write(writer, "x", 1) != 1) std::_Exit(2);
+        ::raise(SIGTERM);
+        char byte = 0;
+        const bool held = reading.file->Read(&byte, 1) == std::optional<std::size_t>(1);
+        const bool ended = !reading.file->Read(&byte, 1) && !system.ReadFile(Path("fifo")).read;
+        std::_Exit(held && ended ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 // A file the system lets grow only so far (here a limit on file sizes, as a full disk): the
