@@ -32,9 +32,11 @@ step "test the Windows build under Wine (in the background)"
 wine_log="$root/build-win/wine-tests.log"
 # The desktop groups drive real Wine windows under a window manager, whose timing on a loaded
 # machine now and then misses a focus change: a group that fails runs up to three more times
-# before it counts.
+# before it counts. Now and then a Wine program ends at its start, before its own first line,
+# with no word on why: any other test that fails runs once more.
 {
-  ctest --test-dir "$root/build-win" --output-on-failure -j "$jobs" -LE '^wine$' &&
+  ctest --test-dir "$root/build-win" --output-on-failure -j "$jobs" -LE '^wine$' \
+    --repeat until-pass:2 &&
     ctest --test-dir "$root/build-win" --output-on-failure -L '^wine$' --repeat until-pass:4
 } >"$wine_log" 2>&1 &
 wine_tests=$!
