@@ -50,10 +50,41 @@ void BringToFrontUnlocked(HWND window) {
                         reinterpret_cast<void*>(static_cast<std::uintptr_t>(saved)), 0);
 }
 
-// Asks by the attached input first, and by the lifted lock where that was not enough.
-void BringToFront(HWND window) {
+// Restores a minimised window and raises one that has the foreground already; asks for the
+// foreground by the attached input first, and by the lifted lock where that was not enough.
+void Ask(HWND window) {
+  if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
+  if (GetForegroundWindow() == window) {
+    BringWindowToTop(window);
+    return;
+  }
   BringToFrontAttached(window);
   if (GetForegroundWindow() != window) BringToFrontUnlocked(window);
+}
+
+bool OwnedBy(HWND window, HWND owner) {
+  for (HWND up = GetWindow(window, GW_OWNER); up != nullptr; up = GetWindow(up, GW_OWNER)) {
+    if (up == owner) return true;
+  }
+  return false;
+}
+
+// A window above it in the z-order lies over part of it: one that shows, is not kept on top of
+// all, and is not one of its own (a dialog of the window's stays above it).
+bool Covered(HWND window) {
+  RECT own{};
+  if (!GetWindowRect(window, &own)) return false;
+  for (HWND above = GetWindow(window, GW_HWNDPREV); above != nullptr;
+       above = GetWindow(above, GW_HWNDPREV)) {
+    if (!IsWindowVisible(above) || (GetWindowLongW(above, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0 ||
+        OwnedBy(above, window)) {
+      continue;
+    }
+    RECT theirs{};
+    RECT both{};
+    if (GetWindowRect(above, &theirs) && IntersectRect(&both, &own, &theirs)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -83,24 +114,20 @@ std::optional<Rect> Win32Windows::WindowRect(WindowId window) {
 bool Win32Windows::Activate(WindowId id) {
   const HWND window = HandleOf(id);
   if (!IsWindow(window)) return false;
-  if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
-  // The foreground may have come to the window by a late focus change of the window manager's,
-  // with another window still above it.
-  if (GetForegroundWindow() == window) {
-    BringWindowToTop(window);
-    return true;
-  }
-  BringToFront(window);
-  return WaitUntilForeground(window);
+  Ask(window);
+  return WaitUntilInFront(window);
 }
 
-// A window manager may pass over a request that crosses one of its own focus changes: the
-// request is made again now and then while the wait lasts.
-bool Win32Windows::WaitUntilForeground(HWND window) {
+// A window manager may pass over a request that crosses a focus change of its own, restore a
+// window late, or hand it the foreground while another stays above it: the request is made again
+// now and then while the wait lasts. A window that has the foreground counts as activated even
+// if something still covers it when the wait ends.
+bool Win32Windows::WaitUntilInFront(HWND window) {
   for (std::uint32_t waited = 0;; waited += kActivationPollMs) {
-    if (GetForegroundWindow() == window) return true;
-    if (waited >= kActivationWaitMs || !IsWindow(window)) return false;
-    if (waited > 0 && waited % kActivationRetryMs == 0) BringToFront(window);
+    const bool foreground = GetForegroundWindow() == window;
+    if (foreground && !IsIconic(window) && !Covered(window)) return true;
+    if (waited >= kActivationWaitMs || !IsWindow(window)) return foreground;
+    if (waited > 0 && waited % kActivationRetryMs == 0) Ask(window);
     clock_.Sleep(kActivationPollMs);
   }
 }

@@ -24,7 +24,7 @@ class Win32Windows final : public TopWindows {
   WindowId WindowAt(Point p) override;
 
  private:
-  bool WaitUntilForeground(HWND window);
+  bool WaitUntilInFront(HWND window);
 
   Clock& clock_;
 };
