@@ -10,8 +10,8 @@ namespace wrenly::platform::win32 {
 namespace {
 
 // Where a window manager has the last word on the focus, as under Wine on X, the foreground
-// follows an activation a moment later, and may pass through none on the way; a window that is
-// not in front after this long is taken as refused.
+// follows an activation a moment later, and may pass through none on the way; a window that does
+// not have the foreground after this long is taken as refused.
 constexpr std::uint32_t kActivationWaitMs = 1000;
 constexpr std::uint32_t kActivationPollMs = 5;
 constexpr std::uint32_t kActivationRetryMs = 200;
