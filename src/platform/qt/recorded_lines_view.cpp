@@ -6,7 +6,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QThread>
 #include <algorithm>
 
 namespace wrenly::qt {
@@ -58,7 +57,7 @@ RecordedLinesView::~RecordedLinesView() {
   if (surface_) surface_->Bind(0);
 }
 
-void RecordedLinesView::Append(const QString& text) {
+void RecordedLinesView::Append(const QString& text, bool fromQtThread) {
   bool catchUp = false;
   {
     const std::lock_guard lock(mutex_);
@@ -84,7 +83,7 @@ void RecordedLinesView::Append(const QString& text) {
     catchUp = behind / kScrollBarLagLines != linesBehind_ / kScrollBarLagLines;
   }
   // Lines that Qt's own thread brings (a tool's) come one at a time, with no pause to wait for.
-  if (catchUp || QThread::currentThread() == thread()) AskForScrollBar();
+  if (catchUp || fromQtThread) AskForScrollBar();
 }
 
 void RecordedLinesView::CatchUpScrollBar() {

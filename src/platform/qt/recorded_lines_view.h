@@ -30,8 +30,8 @@ class RecordedLinesView final : public QAbstractScrollArea {
   RecordedLinesView(QWidget* parent, std::function<void(QPoint)> startEditing);
   ~RecordedLinesView() override;
 
-  // `text`: lines separated by '\n'. Any thread.
-  void Append(const QString& text);
+  // `text`: lines separated by '\n'. Any thread; `fromQtThread` tells whether it is Qt's.
+  void Append(const QString& text, bool fromQtThread);
   // The lines have paused: the scroll bar follows them now. Any thread.
   void CatchUpScrollBar();
   // The lines separated by '\n', as an editor gives its text.

@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextCursor>
-#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -18,6 +17,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "common/text/encoding.h"
 #include "platform/qt/box_title.h"
@@ -122,7 +122,10 @@ struct QtRecorderForm::Parts {
         intervalMs(interval),
         window([this] { Locked([this] { owner.Closed(); }); }) {}
 
-  bool OnQtThread() const { return QThread::currentThread() == window.thread(); }
+  // The input's thread asks at every tick. Qt's own test goes through the library's thread-local
+  // storage, which cost more than recording the tick's line; comparing thread ids costs nothing.
+  const std::thread::id qtThread = std::this_thread::get_id();
+  bool OnQtThread() const { return std::this_thread::get_id() == qtThread; }
 
   // Calls the owner from Qt's thread, and shows the lines it made.
   void Locked(const std::function<void()>& call) {
@@ -137,7 +140,8 @@ struct QtRecorderForm::Parts {
     if (pending.empty()) return false;
     if (view != nullptr) {
       view->Append(
-          QString::fromStdU16String(text::Cp932ToUtf16(std::string_view(pending).substr(1))));
+          QString::fromStdU16String(text::Cp932ToUtf16(std::string_view(pending).substr(1))),
+          OnQtThread());
       pending.clear();
       return true;
     }

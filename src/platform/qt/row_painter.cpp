@@ -18,7 +18,7 @@ RowPainter::RowPainter(const QFont& font, QColor text, QColor base, int lineHeig
     : font_(font),
       metrics_(font),
       text_(text),
-      base_(base),
+      base_(base.rgb()),
       lineHeight_(lineHeight),
       ascent_(ascent),
       darkText_(text.lightness() <= base.lightness()) {}
@@ -51,8 +51,7 @@ void RowPainter::Draw(const PixelRows& page, int left, int top, const QString& l
   const int first = std::max(0, top);
   const int bottom = std::min(page.height, top + lineHeight_);
   if (first >= bottom) return;
-  const QRgb base = base_.rgb();
-  for (int y = first; y < bottom; ++y) std::fill(page.Row(y), page.Row(y) + width, base);
+  for (int y = first; y < bottom; ++y) std::fill(page.Row(y), page.Row(y) + width, base_);
   int x = left;
   const QChar* const end = line.constEnd();
   for (const QChar* at = line.constBegin(); at != end && x < width; ++at) {
@@ -72,19 +71,16 @@ void RowPainter::Draw(const PixelRows& page, int left, int top, const QString& l
   }
 }
 
-// Per colour channel, the text's side wins.
+// Per colour channel, the text's side wins. Taken byte by byte (the alpha bytes are opaque on
+// both sides), the loop compiles to vector instructions.
 void RowPainter::Compose(QRgb* row, const QRgb* cell, int count) const {
-  const auto compose = [row, cell, count](auto pick) {
-    for (int i = 0; i < count; ++i) {
-      const QRgb a = row[i];
-      const QRgb b = cell[i];
-      row[i] = qRgb(pick(qRed(a), qRed(b)), pick(qGreen(a), qGreen(b)), pick(qBlue(a), qBlue(b)));
-    }
-  };
+  auto* const to = reinterpret_cast<uchar*>(row);
+  const auto* const from = reinterpret_cast<const uchar*>(cell);
+  const int bytes = 4 * count;
   if (darkText_) {
-    compose([](int a, int b) { return std::min(a, b); });
+    for (int i = 0; i < bytes; ++i) to[i] = std::min(to[i], from[i]);
   } else {
-    compose([](int a, int b) { return std::max(a, b); });
+    for (int i = 0; i < bytes; ++i) to[i] = std::max(to[i], from[i]);
   }
 }
 

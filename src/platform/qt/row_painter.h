@@ -39,7 +39,7 @@ class RowPainter {
   QFont font_;
   QFontMetrics metrics_;
   QColor text_;
-  QColor base_;
+  QRgb base_;
   int lineHeight_;
   int ascent_;
   bool darkText_;
