@@ -79,6 +79,8 @@ constexpr Command kCommands[] = {
 
 }  // namespace
 
+std::span<const Command> AllCommands() { return kCommands; }
+
 const Command* FindCommand(std::string_view word) {
   static const auto index = [] {
     std::unordered_map<std::string_view, const Command*> map;

@@ -1,6 +1,7 @@
 // The command words of the macro language, each bound to the routine that executes it.
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace wrenly::core {
@@ -21,5 +22,9 @@ inline constexpr bool kInputCommand = true;
 
 // The command of an upper-cased command word; nullptr when there is none.
 const Command* FindCommand(std::string_view word);
+
+// Every command word in the table's order: the reference, the check mode and the editor files
+// are made from this list.
+std::span<const Command> AllCommands();
 
 }  // namespace wrenly::core

@@ -101,6 +101,8 @@ const std::unordered_map<std::string_view, const FunctionEntry*>& Index() {
 
 }  // namespace
 
+std::span<const FunctionEntry> AllFunctions() { return kFunctions; }
+
 const FunctionEntry* FindFunction(std::string_view name) {
   const auto found = Index().find(text::AsciiLower(name));
   return found == Index().end() ? nullptr : found->second;

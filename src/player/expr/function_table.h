@@ -1,6 +1,7 @@
 // The names of the expression language's operators and functions, each bound to one routine.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,8 @@ struct FunctionEntry {
 
 // The entry for a name, compared after lower-casing; nullptr when the name is unknown.
 const FunctionEntry* FindFunction(std::string_view name);
+
+// Every operator and function in the table's order.
+std::span<const FunctionEntry> AllFunctions();
 
 }  // namespace wrenly::expr
