@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs, on Debian 12, the packages that building and testing need; quick when all are there.
 #   setup.sh            the Linux build and its tests
-#   setup.sh windows    also the Windows build (mingw-w64) and what runs it here (Wine)
+#   setup.sh windows    also the Windows build (mingw-w64) and what runs it here (Wine), and
+#                       what builds and checks the Debian packages (the test command does all)
+#   setup.sh package    the Linux build and what builds and checks the Debian packages
 set -euo pipefail
 
 packages=(
@@ -14,9 +16,11 @@ packages=(
   xvfb x11-utils x11-xkb-utils x11-xserver-utils xdotool xinput xclip jwm fonts-ipafont-gothic
   libx11-dev libx11-xcb-dev libxtst-dev libxext-dev libxi-dev libxfixes-dev qt6-base-dev
 )
-if [ "${1:-}" = windows ]; then
-  packages+=(g++-mingw-w64-x86-64-posix wine64 zip)
-fi
+case "${1:-}" in
+  windows) packages+=(g++-mingw-w64-x86-64-posix wine64 zip dpkg-dev lintian) ;;
+  # The Debian packages: dpkg-shlibdeps works out their dependencies, lintian checks them.
+  package) packages+=(dpkg-dev lintian) ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

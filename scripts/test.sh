@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the format, builds with warnings as errors, and runs every test
-# suite: the plain build (GCC), the Windows build (mingw-w64) under Wine, the build under
-# AddressSanitizer and UndefinedBehaviorSanitizer (Clang, without the X11 desktop, whose tests it
-# does not run), and each fuzz target for a bounded time.
+# suite: the plain build (GCC), its Debian packages, the Windows build (mingw-w64) under Wine, the
+# build under AddressSanitizer and UndefinedBehaviorSanitizer (Clang, without the X11 desktop,
+# whose tests it does not run), and each fuzz target for a bounded time.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh" windows
@@ -20,6 +20,14 @@ cmake -S "$root" -B "$root/build-test" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInf
   -DWRENLY_WERROR=ON -DPython3_EXECUTABLE="$python"
 cmake --build "$root/build-test" -j "$jobs"
 ctest --test-dir "$root/build-test" --output-on-failure -j "$jobs"
+
+# The packages change the machine (installed and removed again) and need root, as CI has.
+step "the Debian packages: lintian, installed, used by an ordinary user, removed"
+if [ "$(id -u)" -eq 0 ]; then
+  "$python" "$root/tests/package/package_test.py" "$root/build-test"
+else
+  echo "skipped: installing the packages needs root"
+fi
 
 step "build for Windows"
 cmake -S "$root" -B "$root/build-win" -G Ninja --toolchain "$root/cmake/mingw-w64.cmake" \

@@ -109,6 +109,9 @@ class System {
   // not forced to the disk.
   virtual WriteOutcome WriteFile(std::string_view path, std::string_view bytes) = 0;
   // The folder of the running program, ending in the path separator.
+  virtual std::string ExecutableFolder() = 0;
+  // The folder of the programs' own files (options, menu, hotkeys, the recorded macro), ending in
+  // the path separator: the program's folder, or a per-user folder for an installed copy.
   virtual std::string ProgramFolder() = 0;
   // The process's current folder.
   virtual std::string CurrentFolder() = 0;

@@ -27,7 +27,8 @@ struct HeadlessArguments {
 };
 
 constexpr std::string_view kUsage =
-    "usage: scribbet, or scribbet -events=FILE [-lines=FILE] [-ini=FILE] [-layout=us|jp]";
+    "usage: scribbet, or scribbet -events=FILE [-lines=FILE] [-ini=FILE] [-layout=us|jp], or "
+    "scribbet --version";
 
 int Fail(std::string_view message) {
   std::fprintf(stderr, "scribbet: %.*s\n", static_cast<int>(message.size()), message.data());
@@ -94,9 +95,14 @@ int RunHeadless(const HeadlessArguments& arguments, platform::System& system) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::vector<std::string> given = platform::ProgramArguments(argc, argv);
+  if (given.size() == 1 && given[0] == "--version") {
+    std::puts("scribbet " WRENLY_VERSION);
+    return 0;
+  }
   const auto system = platform::MakeNativeSystem();
   HeadlessArguments arguments;
-  const std::string unknown = ReadArguments(platform::ProgramArguments(argc, argv), arguments);
+  const std::string unknown = ReadArguments(given, arguments);
   if (!unknown.empty()) return Fail("unknown argument " + unknown + "\n" + std::string(kUsage));
   if (arguments.events.empty()) return recorder::RunNativeRecorder(*system);
   return RunHeadless(arguments, *system);

@@ -8,10 +8,12 @@ BIN_DIR holds wrenly.exe and its files, TOOLS_DIR the receiver, the probe and th
 WINEPREFIX names the prefix to run in; WRENLY_TEST_DISPLAY (":N"), if set, the X display to start.
 Each group runs on an X server of its own; it goes on after a failing case and fails at its end."""
 
+import glob
 import os
 import signal
 import subprocess
 import sys
+import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "images"))
 from picture_files import channel_distance, read_bitmap, read_jpeg  # noqa: E402
@@ -239,11 +241,15 @@ def start_menu(session, menu_lines, files=None):
             f.write(data)
     player = session.wine(os.path.join(folder, "wrenly.exe"), stdout=subprocess.PIPE,
                           stderr=subprocess.PIPE)
+    wait_for_menu(session)
+    return player
+
+
+def wait_for_menu(session):
     wait_for(lambda: session.visible_windows(f"^{CAPTION}$"), "the menu window")
     # The popup menu is a window of the player's class beside its own.
     wait_for(lambda: len(session.xdotool("search", "--onlyvisible", "--class", "wrenly.exe",
                                          check=False).split()) >= 2, "the menu")
-    return player
 
 
 def ended(player):
@@ -271,6 +277,21 @@ def escape_ends_the_menu_with_exit_code_0(session):
     player = start_menu(session, [":x", "x.mac"])
     session.xdotool("key", "--delay", 100, "Escape")
     expect(ended(player) == 0, player.returncode)
+
+
+@group("menu")
+def the_unpacked_zip_shows_its_starter_menu(session):
+    archives = glob.glob(os.path.join(session.bin_dir, "..", "wrenly-*-windows.zip"))
+    expect(len(archives) == 1, f"the build's zips: {archives}")
+    with zipfile.ZipFile(archives[0]) as archive:
+        archive.extractall(session.folder)
+        top = archive.namelist()[0].split("/")[0]
+    folder = os.path.join(session.folder, top)
+    player = session.wine(os.path.join(folder, "wrenly.exe"), cwd=folder,
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    wait_for_menu(session)
+    session.xdotool("key", "--delay", 100, "Escape")
+    expect(ended(player) == 0, f"{player.returncode}: {player.stderr.read()!r}")
 
 
 @group("menu")

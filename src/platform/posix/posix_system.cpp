@@ -13,27 +13,11 @@
 #include "platform/posix/instance_lock_posix.h"
 #include "platform/posix/local_time.h"
 #include "platform/posix/posix_files.h"
+#include "platform/posix/program_folder.h"
 #include "platform/posix/stop_signals.h"
 #include "platform/posix/system_path.h"
 
 namespace wrenly::platform::posix {
-
-namespace {
-
-std::string ExecutablePath() {
-  std::string buffer(256, '\0');
-  while (true) {
-    const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (length < 0) return {};
-    if (static_cast<std::size_t>(length) < buffer.size()) {
-      buffer.resize(static_cast<std::size_t>(length));
-      return buffer;
-    }
-    buffer.resize(buffer.size() * 2);
-  }
-}
-
-}  // namespace
 
 FileContents PosixSystem::ReadFile(std::string_view path) {
   return ReadWholeFile(SystemPath(path));
@@ -45,11 +29,13 @@ WriteOutcome PosixSystem::WriteFile(std::string_view path, std::string_view byte
 }
 
 // Without /proc the current folder stands in, so that the player's files are still looked up.
+std::string PosixSystem::ExecutableFolder() { return NameFromSystem(ExecutableFolderOnDisk()); }
+
 std::string PosixSystem::ProgramFolder() {
-  const std::string executable = ExecutablePath();
-  const std::size_t slash = executable.rfind('/');
-  if (slash == std::string::npos) return "./";
-  return NameFromSystem(executable.substr(0, slash + 1));
+  if (programFolder_.empty()) {
+    programFolder_ = NameFromSystem(ProgramFolderOnDisk(ExecutableFolderOnDisk()));
+  }
+  return programFolder_;
 }
 
 // A folder removed while the player stands in it has no name: the empty text.

@@ -19,6 +19,8 @@ class PosixSystem : public System {
   FileContents ReadFile(std::string_view path) override;
   WriteOutcome WriteFile(std::string_view path, std::string_view bytes) override;
   // The folder of /proc/self/exe, ending in "/".
+  std::string ExecutableFolder() override;
+  // Decided once, at its first use (program_folder.h).
   std::string ProgramFolder() override;
   std::string CurrentFolder() override;
   std::optional<std::string> EnvironmentVariable(std::string_view name) override;
@@ -38,6 +40,7 @@ class PosixSystem : public System {
   IniProfiles profiles_;
   PosixPrograms programs_;
   PosixFiles files_;
+  std::string programFolder_;
 };
 
 }  // namespace wrenly::platform::posix

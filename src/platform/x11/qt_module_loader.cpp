@@ -12,11 +12,10 @@ QtModuleLoader::~QtModuleLoader() {
 const qt::ModuleTable* QtModuleLoader::Load() {
   if (tried_) return table_;
   tried_ = true;
-  const std::string path = programFolder_ + qt::kModuleFileName;
-  void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* module = dlopen(path_.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (module == nullptr) {
     const char* error = dlerror();
-    why_ = error != nullptr ? error : "cannot load " + path;
+    why_ = error != nullptr ? error : "cannot load " + path_;
     return nullptr;
   }
   // Never closed: a module that has started Qt's libraries cannot be unloaded, and one that has
@@ -30,7 +29,7 @@ const qt::ModuleTable* QtModuleLoader::Bind(void* module) {
   const qt::ModuleTable* table = tableOf != nullptr ? tableOf() : nullptr;
   if (table == nullptr || table->version != qt::kInterfaceVersion ||
       table->size != sizeof(qt::ModuleTable)) {
-    why_ = programFolder_ + qt::kModuleFileName + " belongs to another build of the player";
+    why_ = path_ + " belongs to another build of the player";
     return nullptr;
   }
   return table;

@@ -11,7 +11,8 @@ namespace wrenly::x11 {
 
 class QtModuleLoader {
  public:
-  explicit QtModuleLoader(std::string programFolder) : programFolder_(std::move(programFolder)) {}
+  // `path`: the module as the kernel names it.
+  explicit QtModuleLoader(std::string path) : path_(std::move(path)) {}
   // Ends Qt when it was started; the module itself stays loaded, as Qt cannot be unloaded.
   ~QtModuleLoader();
   QtModuleLoader(const QtModuleLoader&) = delete;
@@ -30,7 +31,7 @@ class QtModuleLoader {
  private:
   const qt::ModuleTable* Bind(void* module);
 
-  std::string programFolder_;
+  std::string path_;
   bool tried_ = false;
   std::string why_;
   const qt::ModuleTable* table_ = nullptr;

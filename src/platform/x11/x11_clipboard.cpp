@@ -84,11 +84,11 @@ int WaitForOwner(pid_t pid, platform::Session& session) {
 }  // namespace
 
 X11Clipboard::X11Clipboard(X11Display& display, OwnWindow& window, platform::Session& session,
-                           std::string programFolder, dialog_rules::Notices notices)
+                           std::string ownerPath, dialog_rules::Notices notices)
     : display_(display),
       window_(window),
       session_(session),
-      programFolder_(std::move(programFolder)),
+      ownerPath_(std::move(ownerPath)),
       notices_(std::move(notices)) {}
 
 // The owner reads the text from a socket whose other end only the player holds, and leaves
@@ -98,13 +98,12 @@ void X11Clipboard::SetText(std::string_view text) {
   display_.Flush();
   int ends[2];
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return;
-  const std::string path = programFolder_ + kClipboardOwnerName;
   pid_t pid = 0;
-  const int error = SpawnHelper(path, ends[1], true, pid);
+  const int error = SpawnHelper(ownerPath_, ends[1], true, pid);
   close(ends[1]);
   if (error != 0) {
     close(ends[0]);
-    notices_("wrenly: cannot start " + path + " (" + std::strerror(error) +
+    notices_("wrenly: cannot start " + ownerPath_ + " (" + std::strerror(error) +
              "): nothing was put on the clipboard\n");
     return;
   }

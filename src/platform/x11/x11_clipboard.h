@@ -12,13 +12,13 @@
 
 namespace wrenly::x11 {
 
-// The owner's program, beside the player.
+// The owner's program, beside the player or in the installed helpers' folder.
 inline constexpr const char* kClipboardOwnerName = "wrenly-clipboard";
 
 class X11Clipboard : public platform::Clipboard {
  public:
   X11Clipboard(X11Display& display, OwnWindow& window, platform::Session& session,
-               std::string programFolder, dialog_rules::Notices notices);
+               std::string ownerPath, dialog_rules::Notices notices);
 
   // Starts the owner with the text in UTF-8 and returns once it owns CLIPBOARD and PRIMARY, or
   // has failed (told on standard error).
@@ -34,7 +34,7 @@ class X11Clipboard : public platform::Clipboard {
   X11Display& display_;
   OwnWindow& window_;
   platform::Session& session_;
-  std::string programFolder_;
+  std::string ownerPath_;  // as the kernel names it
   dialog_rules::Notices notices_;
 };
 

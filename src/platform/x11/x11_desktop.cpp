@@ -6,6 +6,7 @@
 
 #include "platform/dialog_rules/notices.h"
 #include "platform/native_desktop.h"
+#include "platform/x11/companions.h"
 
 namespace wrenly::x11 {
 
@@ -26,17 +27,18 @@ X11Desktop::X11Desktop(std::unique_ptr<X11Display> display, platform::System& sy
       keymap_(WithEvents(*display_)),
       keys_(*display_),
       events_(*display_, keys_, keymap_),
-      guard_(system_.ProgramFolder()),
+      guard_(HelperProgramPath(system_.ExecutableFolder(), kInputGuardName)),
       blocker_(*display_, guard_),
       input_(*display_, keymap_, keys_, events_, blocker_, guard_),
       clock_(*display_, system_),
-      qt_(system_.ProgramFolder()),
+      qt_(QtModulePath(system_.ExecutableFolder())),
       session_(*display_, events_, qt_, residentEvents_, system_.stopRequest()),
       ownWindow_(*display_, system_.stopRequest()),
       dialogs_(*display_, qt_, session_, dialog_rules::NoticesOnStandardError()),
       windows_(*display_, clock_, ownWindow_),
       screen_(*display_),
-      clipboard_(*display_, ownWindow_, session_, system_.ProgramFolder(),
+      clipboard_(*display_, ownWindow_, session_,
+                 HelperProgramPath(system_.ExecutableFolder(), kClipboardOwnerName),
                  dialog_rules::NoticesOnStandardError()),
       textEntry_(*display_, input_, windows_, clock_),
       sound_(*display_),

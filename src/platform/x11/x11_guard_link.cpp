@@ -13,7 +13,7 @@
 
 namespace wrenly::x11 {
 
-GuardLink::GuardLink(std::string programFolder) : programFolder_(std::move(programFolder)) {}
+GuardLink::GuardLink(std::string path) : path_(std::move(path)) {}
 
 GuardLink::~GuardLink() {
   if (guard_ >= 0) close(guard_);
@@ -37,9 +37,8 @@ bool GuardLink::Start() {
     failed_ = true;
     return false;
   }
-  const std::string path = programFolder_ + kInputGuardName;
   pid_t pid = 0;
-  const int error = SpawnHelper(path, ends[1], false, pid);
+  const int error = SpawnHelper(path_, ends[1], false, pid);
   close(ends[1]);
   if (error != 0) {
     close(ends[0]);
@@ -47,7 +46,7 @@ bool GuardLink::Start() {
     std::fprintf(stderr,
                  "wrenly: cannot start %s (%s): should the player die without ending in order, "
                  "blocked input would stay off and held keys and buttons down\n",
-                 path.c_str(), std::strerror(error));
+                 path_.c_str(), std::strerror(error));
     return false;
   }
   guard_ = ends[0];

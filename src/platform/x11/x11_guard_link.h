@@ -12,7 +12,8 @@ inline constexpr const char* kInputGuardName = "wrenly-input-guard";
 
 class GuardLink {
  public:
-  explicit GuardLink(std::string programFolder);
+  // `path`: the guard program as the kernel names it.
+  explicit GuardLink(std::string path);
   // The guard sees the end of its input and leaves, doing what the last lines ask.
   ~GuardLink();
   GuardLink(const GuardLink&) = delete;
@@ -25,7 +26,7 @@ class GuardLink {
  private:
   bool Start();
 
-  std::string programFolder_;
+  std::string path_;
   int guard_ = -1;  // our end of the guard's input; -1 before it runs
   bool failed_ = false;
 };

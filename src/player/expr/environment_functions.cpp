@@ -22,7 +22,7 @@ std::string FnGetCurrentDir(Evaluator& evaluator, CallArguments& args) {
 
 // Ends in the separator.
 std::string FnGetExeDir(Evaluator& evaluator, CallArguments& args) {
-  return SystemOf(evaluator, args).ProgramFolder();
+  return SystemOf(evaluator, args).ExecutableFolder();
 }
 
 // A file that does not exist has no values: the empty text, as for an absent key. The whole

@@ -46,6 +46,8 @@ DesktopChoice TakeDesktopOptions(std::vector<std::string>& args) {
       choice.headless = true;
     } else if (arg == "--help") {
       choice.help = true;
+    } else if (arg == "--version") {
+      choice.version = true;
     } else if (arg.starts_with("--trace=")) {
       choice.traceFile = arg.substr(8);
     } else if (arg == "--trace-encoding=cp932" || arg == "--trace-encoding=utf8") {
@@ -68,10 +70,27 @@ DesktopChoice TakeDesktopOptions(std::vector<std::string>& args) {
 const char* const kHelpText =
     "usage: wrenly [-FILE=macro] [-TSR] [/%N=value ...] [options]\n"
     "\n"
-    "  -FILE=path        run the macro file and end (with -TSR: the hotkey file); without it\n"
-    "                    the menu of Wrenly.MNU opens next to the mouse pointer\n"
-    "  -TSR              stay resident with the hotkeys of the hotkey file\n"
+    "The player works in one of three modes:\n"
+    "  wrenly -FILE=macro.mac   runs the macro and ends\n"
+    "  wrenly                   shows the menu of Wrenly.MNU next to the mouse pointer and runs\n"
+    "                           the entry picked; Escape closes it\n"
+    "  wrenly -TSR              stays resident and runs the macros of the hotkey file\n"
+    "                           Wrenly.hot (or the file -FILE= names) when their hotkeys are\n"
+    "                           pressed; the tray icon's right click ends it\n"
+    "\n"
+    "  -FILE=path        the macro file to run (with -TSR: the hotkey file)\n"
+    "  -TSR              stay resident\n"
     "  /%N=value         preset variable %N (0-63) before the macro runs\n"
+    "\n"
+    "Files, in the program folder (the program's own folder; for a copy installed on Linux,\n"
+    "$XDG_CONFIG_HOME/wrenly/):\n"
+    "  Wrenly.INI, Scribbet.INI  the options; every mode needs both\n"
+    "  Wrenly.MNU                the menu's entries (Wrenly.LST picks another menu file by the\n"
+    "                            title of the window in front, with menuchange=1)\n"
+    "  Wrenly.hot                the hotkeys and their macros of resident mode\n"
+    "  Wrenly.MAC                the recorder's last macro, run by the menu's second command\n"
+    "The language reference is docs/language/index.md, beside the program or in the\n"
+    "documentation folder of an installed copy.\n"
     "\n"
     "Desktop options:\n"
     "  --headless                 use the simulated desktop even when a display is reachable\n"
@@ -89,6 +108,7 @@ const char* const kHelpText =
     "  --encoding=cp932|utf-8     read macro and menu files as Shift-JIS or as UTF-8\n"
     "                             (default: UTF-8 when a file starts with a byte-order mark or\n"
     "                             is valid UTF-8 beyond ASCII, else Shift-JIS)\n"
-    "  --help                     this text\n";
+    "  --help                     this text\n"
+    "  --version                  the player's version\n";
 
 }  // namespace wrenly::shell

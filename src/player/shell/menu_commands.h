@@ -8,8 +8,8 @@
 
 namespace wrenly::shell {
 
-// Starts the recorder from the program folder and ends the player with exit code 0; a recorder
-// that cannot be started is a fatal error.
+// Starts the recorder from the program's own folder (`folder`) and ends the player with exit
+// code 0; a recorder that cannot be started is a fatal error.
 [[noreturn]] void StartRecorder(core::Player& player, const std::string& folder);
 
 // Asks for a macro or menu file and opens it in the editor; ends the player with exit code 0

@@ -137,7 +137,7 @@ void SwitchMenu(Menu& menu) {
 void Pick(Menu& menu, int item) {
   switch (item) {
     case kRecord:
-      StartRecorder(menu.player, menu.folder);
+      StartRecorder(menu.player, menu.player.desktop.system().ExecutableFolder());
     case kRunDefault:
       core::RunMacro(menu.player, menu.folder + "Wrenly.MAC");
       throw ProgramEnd{0};

@@ -136,6 +136,10 @@ int RunPlayer(std::vector<std::string> args) {
     std::fputs(kHelpText, stdout);
     return 0;
   }
+  if (choice.version) {
+    std::puts("wrenly " WRENLY_VERSION);
+    return 0;
+  }
   for (const std::string& unknown : choice.errors) {
     std::fprintf(stderr, "wrenly: unknown option %s (see --help)\n", unknown.c_str());
   }

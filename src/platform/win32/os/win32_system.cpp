@@ -32,6 +32,9 @@ WriteOutcome Win32System::WriteFile(std::string_view path, std::string_view byte
   return ReplaceWholeFile(path, bytes);
 }
 
+std::string Win32System::ExecutableFolder() { return win32::ExecutableFolder(); }
+
+// Every Windows copy is one of its own: its files lie beside the program.
 std::string Win32System::ProgramFolder() { return ExecutableFolder(); }
 
 // The buffer grows until the whole name fits.

@@ -20,6 +20,7 @@ class Win32System : public System {
   FileContents ReadFile(std::string_view path) override;
   WriteOutcome WriteFile(std::string_view path, std::string_view bytes) override;
   // The folder of the program's file, ending in "\".
+  std::string ExecutableFolder() override;
   std::string ProgramFolder() override;
   std::string CurrentFolder() override;
   std::optional<std::string> EnvironmentVariable(std::string_view name) override;
