@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kMaxIncludeDepth = 4;
 
+constexpr std::string_view kLoaderWords[] = {"DIM", "ELSE", "ELSEIF", "ENDIF", "INCLUDE"};
+
 // The bytes of the first n characters (none when n is 0).
 std::size_t BytesOfChars(std::string_view s, int n) {
   return n == 0 ? 0 : text::jCharsToBytes(s, n).bytes;
@@ -56,6 +58,8 @@ void Include(Player& player, const std::string& args) {
 }
 
 }  // namespace
+
+std::span<const std::string_view> LoaderWords() { return kLoaderWords; }
 
 std::vector<std::string> SplitMacroLines(std::string_view contents) {
   std::vector<std::string> lines;

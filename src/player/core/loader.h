@@ -1,6 +1,7 @@
 // Loading a macro into the program: comments, INCLUDE, DIM, and ELSE/ENDIF on lines of their own.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,5 +20,10 @@ void PreprocessLine(Player& player, std::string_view rawLine);
 // Cuts file contents into raw lines: a line ends at CR with an optional LF after it, or at an LF
 // alone (as files written on Linux end their lines); a Ctrl-Z ends the file.
 std::vector<std::string> SplitMacroLines(std::string_view contents);
+
+// The words a macro may write that are not in the command table: DIM, ELSE, ENDIF and INCLUDE,
+// which loading handles, and ELSEIF, which only the branch rules of a running macro read. The
+// reference and the check mode list them beside the commands.
+std::span<const std::string_view> LoaderWords();
 
 }  // namespace wrenly::core
