@@ -21,7 +21,9 @@ reads it. Its own comments say what to expect, compared as Shift-JIS bytes:
   ; ini: <key>=<value>       a key of "Wrenly.INI" section Options
   ; without: <file>          the program folder lacks this default file
   ; copy: <path> [<name>]    a file copied byte for byte into the test folder, under its own
-                             name or the name given; the path is relative to the test's folder
+                             name or the name given; the path is relative to the test's folder.
+                             With "; args: -FILE=<name>" (the last -FILE= counts) the player runs
+                             that file as it stands instead of the test's own macro
   ; desktop: <directive>     a line of the simulated desktop's script (UTF-8, as scripts are);
                              {folder} stands for the program folder as the player names it
   ;> <name>: <line>          a line of another file in the test folder (CRLF, Shift-JIS); the
