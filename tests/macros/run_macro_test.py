@@ -13,11 +13,17 @@ reads it. Its own comments say what to expect, compared as Shift-JIS bytes:
   ; expect: <trace line>     the next line of the desktop's event trace (all lines, in order);
                              {folder} stands for the program folder and {macro} for the test's
                              macro file as the player names them (a Windows player upper-cases
-                             the name after -FILE=), written as the trace quotes texts
+                             the name after -FILE=), {current} for the program folder as the
+                             current folder (getcurrentdir: no separator at its end), written
+                             as the trace quotes texts
   ; exit: <n>                the exit code (default 0)
   ; args: <arguments>        more command-line arguments, split at blanks
   ; ini: <key>=<value>       a key of "Wrenly.INI" section Options
   ; without: <file>          the program folder lacks this default file
+  ; copy: <path> [<name>]    a file copied byte for byte into the test folder, under its own
+                             name or the name given; the path is relative to the test's folder.
+                             With "; args: -FILE=<name>" (the last -FILE= counts) the player runs
+                             that file as it stands instead of the test's own macro
   ; desktop: <directive>     a line of the simulated desktop's script (UTF-8, as scripts are);
                              {folder} stands for the program folder as the player names it
   ;> <name>: <line>          a line of another file in the test folder (CRLF, Shift-JIS); the
@@ -45,8 +51,8 @@ import tempfile
 import time
 
 
-KEYS = ("expect", "exit", "args", "ini", "without", "desktop", "signal", "encoding", "newline",
-        "only")
+KEYS = ("expect", "exit", "args", "ini", "without", "copy", "desktop", "signal", "encoding",
+        "newline", "only")
 SKIPPED = 77
 DIRECTIVE = re.compile(r"^;\s*([a-z]+):(.*)$")
 
@@ -99,8 +105,13 @@ class Player:
         return self.runner + [os.path.join(folder, self.name)] + list(args)
 
 
-def prepare_folder(player, folder, found):
+def prepare_folder(player, folder, found, test_folder):
     shutil.copy2(os.path.join(player.folder, player.name), os.path.join(folder, player.name))
+    for key, value, _ in found:
+        if key == "copy":
+            path, _, name = value.strip().partition(" ")
+            shutil.copyfile(os.path.join(test_folder, path),
+                            os.path.join(folder, name.strip() or os.path.basename(path)))
     missing = {value for key, value, _ in found if key == "without"}
     ini_keys = [value for key, value, _ in found if key == "ini"]
     for name in ("Wrenly.INI", "Scribbet.INI"):
@@ -185,7 +196,7 @@ def main():
         print("skipped: the test is for %s only" % only)
         return SKIPPED
     with tempfile.TemporaryDirectory(prefix="wrenly-macro-") as folder:
-        prepare_folder(player, folder, found)
+        prepare_folder(player, folder, found, os.path.dirname(os.path.abspath(test_path)))
         macro = os.path.join(folder, "test.mac")
         with open(macro, "wb") as f:
             f.write(macro_bytes(source, found))
@@ -208,7 +219,9 @@ def main():
             actual = f.read().splitlines()
         program_folder = quoted(folder_name)
         macro_name = quoted(player.path(macro).upper() if runner else macro)
-        expected = [(sjis(v.replace("{folder}", program_folder).replace("{macro}", macro_name)),
+        current = quoted(player.path(os.path.realpath(folder)))
+        expected = [(sjis(v.replace("{folder}", program_folder).replace("{macro}", macro_name)
+                          .replace("{current}", current)),
                      number) for k, v, number in found if k == "expect"]
         failures = file_failures(folder, found, bool(runner))
     want_exit = int(next((v for k, v, _ in found if k == "exit"), "0"))
