@@ -32,6 +32,10 @@ WriteOutcome Win32System::WriteFile(std::string_view path, std::string_view byte
   return ReplaceWholeFile(path, bytes);
 }
 
+Staging Win32System::StageFile(std::string_view path, std::string_view bytes) {
+  return StageWholeFile(path, bytes);
+}
+
 std::string Win32System::ProgramFolder() { return ExecutableFolder(); }
 
 // The buffer grows until the whole name fits.
