@@ -250,13 +250,14 @@ WriteOutcome ReplaceFileAtomically(const std::string& path, std::string_view byt
   return staging.file->PutInPlace();
 }
 
-// The rename does nothing when both names already reach one file (a link left by a writer that
-// was killed): the temporary name is removed after it either way.
+// A symbolic link at `from` gives `to` the file it points to, which a later replacement of `from`
+// leaves alone. The rename does nothing when both names already reach one file (a link left by a
+// writer that was killed): the temporary name is removed after it either way.
 bool LinkOver(const std::string& from, const std::string& to) {
   RemoveStaleTemporaries(to);
   std::string temporary;
   if (TakeTemporaryName(to, temporary, [&from](const std::string& name) {
-        return ::link(from.c_str(), name.c_str());
+        return ::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
       }) != 0) {
     return false;
   }

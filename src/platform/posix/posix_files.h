@@ -64,9 +64,9 @@ Staging StageWholeFile(const std::string& path, std::string_view bytes);
 // Writes `bytes` through a ReplacementFile and commits it.
 WriteOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
-// Makes `to` a second name of the file `from` (a hard link), replacing what `to` named in one
-// step, and flushes the folder; false with errno (EPERM or EOPNOTSUPP where the file system has
-// no links).
+// Makes `to` a second name of the file `from` (a hard link; of the file a symbolic link points to),
+// replacing what `to` named in one step, and flushes the folder; false with errno (EPERM or
+// EOPNOTSUPP where the file system has no links).
 bool LinkOver(const std::string& from, const std::string& to);
 
 // rename() that fails with EEXIST when `to` exists: 0, or -1 with errno. File systems without

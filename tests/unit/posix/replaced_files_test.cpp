@@ -72,6 +72,19 @@ TEST_F(ReplacedFilesTest, ALinkOverReplacesTheFileAndKeepsItsSource) {
   EXPECT_EQ(folder.Read("Wrenly.MAC001"), "newest");
 }
 
+// A Wrenly.MAC that is a symbolic link: the backup keeps the text it pointed to when the new
+// text then replaces that file.
+TEST_F(ReplacedFilesTest, ALinkOverASymbolicLinkNamesTheFileItPointsTo) {
+  folder.Write("kept.MAC", "old");
+  ASSERT_EQ(::symlink("kept.MAC", folder.Path("Wrenly.MAC").c_str()), 0);
+  ASSERT_TRUE(system.files().LinkOver(folder.Path("Wrenly.MAC"), folder.Path("Wrenly.MAC001")));
+  EXPECT_FALSE(std::filesystem::is_symlink(folder.Path("Wrenly.MAC001")));
+  ASSERT_TRUE(system.WriteFile(folder.Path("Wrenly.MAC"), "new").written);
+  EXPECT_EQ(folder.Read("Wrenly.MAC001"), "old");
+  EXPECT_EQ(folder.Read("Wrenly.MAC"), "new");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("Wrenly.MAC")));
+}
+
 TEST_F(ReplacedFilesTest, TheNextWriteOfAFileRemovesTheTemporariesOfItsEndedWriters) {
   const std::string ended = std::to_string(EndedProcess());
   const std::string living = std::to_string(::getppid());
