@@ -10,6 +10,8 @@ packages=(
   cmake ninja-build g++ clang clang-format libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   locales python3
+  # The system calls of a save, traced to show the order in which it reaches the disk.
+  strace
   # JPEG captures; ImageMagick writes and reads the test's image files.
   libjpeg62-turbo-dev imagemagick
   # The X11 desktop, its Qt dialogs and their end-to-end tests on a private X server.

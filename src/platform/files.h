@@ -61,6 +61,12 @@ class Files {
   // A copy never leaves a partial destination: on failure the old one, if any, is untouched.
   // OntoItself when both names reach the same file, which nothing is done to.
   virtual CopyOutcome Copy(std::string_view from, std::string_view to, bool overwrite) = 0;
+  // Makes `to` the same whole file as `from`, which stays, replacing what `to` held in one step:
+  // `to` is never missing nor partial on the way. A second name of the one file (a hard link)
+  // where the file system has them, so it costs nothing however large the file; a copy where it
+  // has none. For files that are only ever replaced whole, never written in place, since a
+  // write into one name would show in the other.
+  virtual bool LinkOver(std::string_view from, std::string_view to) = 0;
   // Fails when `to` exists: a move never replaces a file.
   virtual bool Move(std::string_view from, std::string_view to) = 0;
   // A file; a folder is not deleted.

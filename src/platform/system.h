@@ -94,6 +94,22 @@ struct FileContents {
   std::string error;  // code page 932
 };
 
+// A whole new file, written and forced to the disk beside the file it is to replace, that takes
+// that file's place only when put there: a save that must do something between the two (turn
+// backups over) has the new contents safe before it touches anything. Dropped unplaced, it is
+// removed and the old file is untouched.
+class StagedFile {
+ public:
+  virtual ~StagedFile() = default;
+  // Renames the new file over the old one in one step, and makes the rename itself durable.
+  virtual WriteOutcome PutInPlace() = 0;
+};
+
+struct Staging {
+  std::unique_ptr<StagedFile> file;  // nullptr when the new file could not be written
+  std::string error;                 // the system's reason then, in code page 932
+};
+
 // Names, paths and values pass in code page 932.
 class System {
  public:
@@ -105,9 +121,11 @@ class System {
   // The whole of a file.
   virtual FileContents ReadFile(std::string_view path) = 0;
   // Creates or replaces a whole file, so that the old contents or the new survive a crash of the
-  // program, never a mixture. For files written often and large (screen captures): the data is
-  // not forced to the disk.
+  // program or of the system, never a mixture: the new file is written beside the old one,
+  // forced to the disk, renamed over it, and the folder forced to the disk after.
   virtual WriteOutcome WriteFile(std::string_view path, std::string_view bytes) = 0;
+  // The first half of WriteFile: the new file written and on the disk, put in place later.
+  virtual Staging StageFile(std::string_view path, std::string_view bytes) = 0;
   // The folder of the running program, ending in the path separator.
   virtual std::string ExecutableFolder() = 0;
   // The folder of the programs' own files (options, menu, hotkeys, the recorded macro), ending in

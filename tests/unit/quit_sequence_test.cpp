@@ -179,6 +179,149 @@ TEST_F(QuitSequenceTest, ACharacterShiftJisCannotHoldIsNamedBeforeAnythingMoves)
   EXPECT_EQ(Read("Wrenly.MAC001"), "previous\r\n");
 }
 
+// The system as the recorder sees it when it is killed: the first `steps` changes to the folder
+// are made, and the next one ends the save instead.
+struct Killed {};
+
+class KilledFiles : public platform::Files {
+ public:
+  KilledFiles(platform::Files& files, int& steps) : files_(files), steps_(steps) {}
+  platform::FileOpening Open(std::string_view path, platform::FileMode mode) override {
+    if (mode != platform::FileMode::Read) Step();
+    return files_.Open(path, mode);
+  }
+  std::optional<platform::DirectoryEntry> FindFirst(std::string_view pattern) override {
+    return files_.FindFirst(pattern);
+  }
+  bool FolderExists(std::string_view path) override { return files_.FolderExists(path); }
+  platform::CopyOutcome Copy(std::string_view from, std::string_view to, bool overwrite) override {
+    Step();
+    return files_.Copy(from, to, overwrite);
+  }
+  bool LinkOver(std::string_view from, std::string_view to) override {
+    Step();
+    return files_.LinkOver(from, to);
+  }
+  bool Move(std::string_view from, std::string_view to) override {
+    Step();
+    return files_.Move(from, to);
+  }
+  bool Delete(std::string_view path) override {
+    Step();
+    return files_.Delete(path);
+  }
+  bool CreateFolder(std::string_view path) override {
+    Step();
+    return files_.CreateFolder(path);
+  }
+  bool RemoveFolder(std::string_view path) override {
+    Step();
+    return files_.RemoveFolder(path);
+  }
+  void Step() {
+    if (steps_-- == 0) throw Killed{};
+  }
+
+ private:
+  platform::Files& files_;
+  int& steps_;
+};
+
+class KilledStagedFile : public platform::StagedFile {
+ public:
+  KilledStagedFile(std::unique_ptr<platform::StagedFile> file, KilledFiles& steps)
+      : file_(std::move(file)), steps_(steps) {}
+  platform::WriteOutcome PutInPlace() override {
+    steps_.Step();
+    return file_->PutInPlace();
+  }
+
+ private:
+  std::unique_ptr<platform::StagedFile> file_;
+  KilledFiles& steps_;
+};
+
+class KilledSystem : public platform::System {
+ public:
+  explicit KilledSystem(int steps) : steps_(steps) {}
+  platform::Profiles& profiles() override { return system_->profiles(); }
+  platform::Files& files() override { return files_; }
+  platform::Programs& programs() override { return system_->programs(); }
+  platform::FileContents ReadFile(std::string_view path) override {
+    return system_->ReadFile(path);
+  }
+  platform::WriteOutcome WriteFile(std::string_view path, std::string_view bytes) override {
+    files_.Step();
+    return system_->WriteFile(path, bytes);
+  }
+  platform::Staging StageFile(std::string_view path, std::string_view bytes) override {
+    files_.Step();
+    platform::Staging staging = system_->StageFile(path, bytes);
+    if (staging.file) {
+      staging.file = std::make_unique<KilledStagedFile>(std::move(staging.file), files_);
+    }
+    return staging;
+  }
+  std::string ProgramFolder() override { return system_->ProgramFolder(); }
+  std::string CurrentFolder() override { return system_->CurrentFolder(); }
+  std::optional<std::string> EnvironmentVariable(std::string_view name) override {
+    return system_->EnvironmentVariable(name);
+  }
+  bool FileExists(std::string_view path) override { return system_->FileExists(path); }
+  platform::DateLocale UserDateLocale() override { return system_->UserDateLocale(); }
+  void CatchStopRequests() override {}
+  const platform::StopRequest& stopRequest() override { return system_->stopRequest(); }
+  platform::LocalDateTime LocalNow() override { return system_->LocalNow(); }
+  bool TerminalAttended() override { return false; }
+  bool PathsIgnoreCase() override { return system_->PathsIgnoreCase(); }
+  bool LockHeld(std::string_view name) override { return system_->LockHeld(name); }
+  std::unique_ptr<platform::InstanceLock> TakeLock(std::string_view name) override {
+    return system_->TakeLock(name);
+  }
+
+ private:
+  std::unique_ptr<platform::System> system_ = platform::MakeNativeSystem();
+  int steps_;
+  KilledFiles files_{system_->files(), steps_};
+};
+
+// A save killed after each of its steps in turn, with three backups in place: at every moment
+// Wrenly.MAC holds the old recording or the new one, and each backup its old recording or the
+// one it is to take, whole.
+TEST(QuitSequenceKilled, EveryMomentLeavesWrenlyMacOldOrNewAndEachBackupWhole) {
+  const char* const names[] = {"Wrenly.MAC", "Wrenly.MAC001", "Wrenly.MAC002", "Wrenly.MAC003"};
+  const char* const before[] = {"fourth\r\n", "third\r\n", "second\r\n", "first\r\n"};
+  const char* const after[] = {"fifth\r\n", "fourth\r\n", "third\r\n", "second\r\n"};
+  RecorderOptions options;
+  options.backups = 3;
+  for (int steps = 0;; ++steps) {
+    TempFolder folder;
+    for (int i = 0; i < 4; ++i) folder.Write(names[i], before[i]);
+    KilledSystem system(steps);
+    ScriptedWindow window;
+    window.memo = "fifth";
+    QuitSequence sequence(system, folder.Folder(), options);
+    bool killed = false;
+    try {
+      EXPECT_EQ(sequence.Run(window), QuitEnd::Ended);
+    } catch (const Killed&) {
+      killed = true;
+    }
+    for (int i = 0; i < 4; ++i) {
+      const std::string text = std::filesystem::exists(folder.Path(names[i]))
+                                   ? folder.Read(names[i])
+                                   : std::string("(missing)");
+      if (killed) {
+        EXPECT_TRUE(text == before[i] || text == after[i])
+            << names[i] << " killed after step " << steps << ": " << text;
+      } else {
+        EXPECT_EQ(text, after[i]) << names[i];
+      }
+    }
+    if (!killed) break;
+  }
+}
+
 TEST(MemoText, EveryLineBreakBecomesCrLf) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"", ""},

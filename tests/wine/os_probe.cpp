@@ -5,6 +5,9 @@
 //   wrenly_os_probe hold-lock NAME     takes the lock, says "held" on standard output and keeps
 //                                      it until its standard input ends: 0 when it was taken
 //   wrenly_os_probe program-folder OUT writes the program folder's bytes to the file OUT
+//   wrenly_os_probe write-ini PATH     writes the value "counter" of section "Settings" of the
+//                                      INI file PATH over and over, 1, 2, 3..., and sets the
+//                                      event WritingEventName(PATH) after the first write
 //   wrenly_os_probe serve-pipe NAME    makes the named pipe \\.\pipe\NAME, says "serving" on
 //                                      standard output and, once a reader has come, writes
 //                                      nothing to it until its standard input ends
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "platform/native_system.h"
+#include "writing_event.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args = wrenly::platform::ProgramArguments(argc, argv);
@@ -44,6 +48,17 @@ int main(int argc, char** argv) {
     std::cin.ignore(std::numeric_limits<std::streamsize>::max());
     CloseHandle(pipe);
     return 0;
+  }
+  if (args[0] == "write-ini") {
+    const HANDLE writing =
+        OpenEventW(EVENT_MODIFY_STATE, FALSE, wrenly::test::WritingEventName(args[1]).c_str());
+    for (long counter = 1;; ++counter) {
+      if (!system->profiles()
+               .Write(args[1], "Settings", "counter", std::to_string(counter))
+               .written)
+        return 1;
+      if (counter == 1 && writing != nullptr) SetEvent(writing);
+    }
   }
   if (args[0] == "program-folder") {
     std::ofstream(args[1], std::ios::binary) << system->ProgramFolder();

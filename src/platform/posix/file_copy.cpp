@@ -39,7 +39,7 @@ bool CopyAttributes(int fd, const struct stat& source) {
 bool WriteCopy(int from, const struct stat& source, const std::string& to, bool replace) {
   ReplacementFile copy(to);
   return copy.fd() >= 0 && CopyBytes(from, copy.fd()) && CopyAttributes(copy.fd(), source) &&
-         copy.Commit(replace, false);
+         copy.Commit(replace);
 }
 
 bool IsSameFile(const struct stat& a, const struct stat& b) {
@@ -70,6 +70,14 @@ CopyOutcome CopyPosixFile(const std::string& from, const std::string& to, bool o
   }
   return WriteCopy(source.get(), status, to, overwrite) ? CopyOutcome::Copied
                                                         : CopyOutcome::Refused;
+}
+
+// A file system without links (FAT, many network shares) answers EPERM or EOPNOTSUPP; one file
+// with too many names, EMLINK.
+bool LinkOrCopyPosixFile(const std::string& from, const std::string& to) {
+  if (LinkOver(from, to)) return true;
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK && errno != EXDEV) return false;
+  return CopyPosixFile(from, to, true) == CopyOutcome::Copied;
 }
 
 bool MovePosixFile(const std::string& from, const std::string& to) {

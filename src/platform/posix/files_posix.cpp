@@ -28,6 +28,10 @@ CopyOutcome PosixFiles::Copy(std::string_view from, std::string_view to, bool ov
   return CopyPosixFile(SystemPath(from), SystemPath(to), overwrite);
 }
 
+bool PosixFiles::LinkOver(std::string_view from, std::string_view to) {
+  return LinkOrCopyPosixFile(SystemPath(from), SystemPath(to));
+}
+
 bool PosixFiles::Move(std::string_view from, std::string_view to) {
   return MovePosixFile(SystemPath(from), SystemPath(to));
 }

@@ -11,6 +11,7 @@ class PosixFiles : public Files {
   std::optional<DirectoryEntry> FindFirst(std::string_view pattern) override;
   bool FolderExists(std::string_view path) override;
   CopyOutcome Copy(std::string_view from, std::string_view to, bool overwrite) override;
+  bool LinkOver(std::string_view from, std::string_view to) override;
   bool Move(std::string_view from, std::string_view to) override;
   bool Delete(std::string_view path) override;
   bool CreateFolder(std::string_view path) override;

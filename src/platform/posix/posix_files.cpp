@@ -1,7 +1,9 @@
 // Whole files read and replaced with POSIX calls.
 #include "platform/posix/posix_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 #include "common/text/encoding.h"
 #include "platform/posix/stop_signals.h"
@@ -51,43 +54,107 @@ std::string FileToReplace(const std::string& path) {
   return resolved;
 }
 
-// A new file in the target's folder (a rename never crosses file systems), unique by process and
-// attempt; O_EXCL keeps it from ever being an existing file or link.
-int CreateTemporaryBeside(const std::string& path, std::string& temporary) {
+// The folder of a path, ending in "/", and the name in it.
+std::pair<std::string, std::string> SplitFolder(const std::string& path) {
   const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
-  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (slash == std::string::npos) return {"", path};
+  return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+// ".NAME.tmp": a temporary name of NAME goes on with its writer's process id, "-" and a number.
+std::string TemporaryPrefix(const std::string& name) { return "." + name + ".tmp"; }
+
+// The writer's process id in a temporary name of the file, or 0 when `entry` is none.
+pid_t WriterOf(std::string_view entry, std::string_view prefix) {
+  if (!entry.starts_with(prefix)) return 0;
+  entry.remove_prefix(prefix.size());
+  const std::size_t dash = entry.find('-');
+  if (dash == 0 || dash == std::string_view::npos || dash + 1 == entry.size()) return 0;
+  const auto digits = [](std::string_view s) {
+    return s.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (!digits(entry.substr(0, dash)) || !digits(entry.substr(dash + 1)) || dash > 9) return 0;
+  return static_cast<pid_t>(std::stol(std::string(entry.substr(0, dash))));
+}
+
+// A writer killed outright (SIGKILL, a power cut) leaves its temporary behind: the next writer of
+// the same file removes those whose process has ended. A process id that a new process has taken
+// keeps its file until that one ends too.
+void RemoveStaleTemporaries(const std::string& target) {
+  const auto [folder, name] = SplitFolder(target);
+  DIR* directory = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (directory == nullptr) return;
+  const std::string prefix = TemporaryPrefix(name);
+  while (const dirent* entry = ::readdir(directory)) {
+    const pid_t writer = WriterOf(entry->d_name, prefix);
+    if (writer > 0 && writer != ::getpid() && ::kill(writer, 0) != 0 && errno == ESRCH) {
+      ::unlinkat(::dirfd(directory), entry->d_name, 0);
+    }
+  }
+  ::closedir(directory);
+}
+
+// Gives the first free temporary name of `target` to what `take` makes under it (`take` fails
+// with EEXIST for a name in use): its answer, with `temporary` set; -1 with errno on failure.
+template <typename Take>
+int TakeTemporaryName(const std::string& target, std::string& temporary, Take take) {
+  const auto [folder, name] = SplitFolder(target);
+  const std::string stem = folder + TemporaryPrefix(name) + std::to_string(::getpid()) + "-";
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary =
-        folder + "." + base + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
+    temporary = stem + std::to_string(attempt);
+    const int result = take(temporary);
+    if (result >= 0 || errno != EEXIST) return result;
   }
   return -1;
 }
 
-// Puts `from` in the place of an existing regular file `to` by swapping the two and removing the
-// old one. A plain rename over an existing file makes some file systems (ext4 among them) start
-// writing the new file out at once, their guard for programs that replace files without syncing;
-// for a file that is not synced on purpose (a capture, written again and again) that costs more
-// than the writing itself. Readers still see the old contents or the new, never a mixture.
-int SwapIntoPlace(const std::string& from, const std::string& to) {
-  struct stat status {};
-  if (::lstat(to.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
-      ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0) {
-    ::unlink(from.c_str());
-    return 0;
-  }
-  return ::rename(from.c_str(), to.c_str());
+// A new file without a name in the target's folder (a rename never crosses file systems); -1
+// where the file system has no such files, or where /proc, through which it gets its name, is
+// missing.
+int CreateUnnamedBeside(const std::string& target) {
+  if (::access("/proc/self/fd", X_OK) != 0) return -1;
+  const std::string folder = SplitFolder(target).first;
+  return ::open(folder.empty() ? "." : folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+}
+
+// A new file with a temporary name; O_EXCL keeps it from ever being an existing file or link.
+int CreateNamedBeside(const std::string& target, std::string& temporary) {
+  return TakeTemporaryName(target, temporary, [](const std::string& name) {
+    return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  });
+}
+
+// Names the unnamed file `fd`; fails with EEXIST when the name is taken.
+int LinkUnnamed(int fd, const std::string& name) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd);
+  return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
 }
 
 // Makes the rename itself durable.
 void SyncFolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const std::string folder = SplitFolder(path).first;
+  FileDescriptor fd(
+      ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.valid()) ::fsync(fd.get());
 }
+
+int CreateReplacement(const std::string& target, std::string& temporary) {
+  RemoveStaleTemporaries(target);
+  const int fd = CreateUnnamedBeside(target);
+  return fd >= 0 ? fd : CreateNamedBeside(target, temporary);
+}
+
+class PosixStagedFile : public StagedFile {
+ public:
+  explicit PosixStagedFile(std::unique_ptr<ReplacementFile> file) : file_(std::move(file)) {}
+  WriteOutcome PutInPlace() override {
+    if (file_->Commit(true)) return {};
+    return {false, SystemErrorText(errno)};
+  }
+
+ private:
+  std::unique_ptr<ReplacementFile> file_;
+};
 
 }  // namespace
 
@@ -119,38 +186,87 @@ FileContents ReadWholeFile(const std::string& path) {
 
 ReplacementFile::ReplacementFile(const std::string& path)
     : target_(FileToReplace(path)),
-      fd_(CreateTemporaryBeside(target_, temporary_)),
+      fd_(CreateReplacement(target_, temporary_)),
       pending_(fd_.valid()) {}
 
 ReplacementFile::~ReplacementFile() {
-  if (!pending_) return;
+  if (!pending_ || temporary_.empty()) return;  // an unnamed file goes with its descriptor
   const int error = errno;
   ::unlink(temporary_.c_str());
   errno = error;  // the reason of the failure stays readable
 }
 
-bool ReplacementFile::Commit(bool replace, bool durable) {
-  if (!pending_) return false;
-  if (durable && ::fsync(fd_.get()) != 0) return false;
-  if (!fd_.Close()) return false;
-  const int renamed = !replace  ? RenameWithoutReplacing(temporary_, target_)
-                      : durable ? ::rename(temporary_.c_str(), target_.c_str())
-                                : SwapIntoPlace(temporary_, target_);
-  if (renamed != 0) return false;
+bool ReplacementFile::Flush() {
+  if (!flushed_) flushed_ = pending_ && ::fsync(fd_.get()) == 0;
+  return flushed_;
+}
+
+bool ReplacementFile::Commit(bool replace) {
+  if (!pending_ || !Flush()) return false;
+  if (!(temporary_.empty() ? PlaceUnnamed(replace) : PlaceNamed(replace))) return false;
   pending_ = false;
-  if (durable) SyncFolderOf(target_);
+  SyncFolderOf(target_);
   return true;
 }
 
-WriteOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes, bool durable) {
-  ReplacementFile file(path);
+// Without replacing, the link itself refuses a name that is taken; replacing, the file gets a
+// temporary name, which the rename then moves over the target.
+bool ReplacementFile::PlaceUnnamed(bool replace) {
+  if (!replace) return LinkUnnamed(fd_.get(), target_) == 0;
+  const int linked = TakeTemporaryName(target_, temporary_, [this](const std::string& name) {
+    return LinkUnnamed(fd_.get(), name);
+  });
+  if (linked != 0) {
+    temporary_.clear();  // nothing was named: there is nothing to remove
+    return false;
+  }
+  return PlaceNamed(true);
+}
+
+bool ReplacementFile::PlaceNamed(bool replace) {
+  return (replace ? ::rename(temporary_.c_str(), target_.c_str())
+                  : RenameWithoutReplacing(temporary_, target_)) == 0;
+}
+
+std::unique_ptr<ReplacementFile> WriteReplacement(const std::string& path, std::string_view bytes) {
+  auto file = std::make_unique<ReplacementFile>(path);
   struct stat old {};
-  const bool written =
-      file.fd() >= 0 &&
-      (::stat(file.target().c_str(), &old) != 0 || ::fchmod(file.fd(), old.st_mode & 07777) == 0) &&
-      WriteAll(file.fd(), bytes) && file.Commit(true, durable);
-  if (written) return {};
-  return {false, SystemErrorText(errno)};
+  const bool written = file->fd() >= 0 &&
+                       (::stat(file->target().c_str(), &old) != 0 ||
+                        ::fchmod(file->fd(), old.st_mode & 07777) == 0) &&
+                       WriteAll(file->fd(), bytes) && file->Flush();
+  return written ? std::move(file) : nullptr;
+}
+
+Staging StageWholeFile(const std::string& path, std::string_view bytes) {
+  std::unique_ptr<ReplacementFile> file = WriteReplacement(path, bytes);
+  if (!file) return {nullptr, SystemErrorText(errno)};
+  return {std::make_unique<PosixStagedFile>(std::move(file)), {}};
+}
+
+WriteOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
+  Staging staging = StageWholeFile(path, bytes);
+  if (!staging.file) return {false, staging.error};
+  return staging.file->PutInPlace();
+}
+
+// A symbolic link at `from` gives `to` the file it points to, which a later replacement of `from`
+// leaves alone. The rename does nothing when both names already reach one file (a link left by a
+// writer that was killed): the temporary name is removed after it either way.
+bool LinkOver(const std::string& from, const std::string& to) {
+  RemoveStaleTemporaries(to);
+  std::string temporary;
+  if (TakeTemporaryName(to, temporary, [&from](const std::string& name) {
+        return ::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+      }) != 0) {
+    return false;
+  }
+  const bool renamed = ::rename(temporary.c_str(), to.c_str()) == 0;
+  const int error = errno;
+  ::unlink(temporary.c_str());
+  errno = error;
+  if (renamed) SyncFolderOf(to);
+  return renamed;
 }
 
 int RenameWithoutReplacing(const std::string& from, const std::string& to) {

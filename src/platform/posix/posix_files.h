@@ -1,6 +1,7 @@
 // Whole files read and replaced on POSIX. The paths here are the kernel's own (SystemPath).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,11 @@ FileContents ReadWholeFile(const std::string& path);
 // contents survive any failure or crash, never a mixture. Written through fd(); until it is
 // committed, and when committing fails, it is removed and the file at `path` is untouched. A
 // symbolic link at `path` stays a link: its target is what gets replaced.
+//
+// The new file has no name while it is written (O_TMPFILE), so a writer killed outright leaves
+// nothing behind. Where the file system has no such files, and for the moment between naming it
+// and renaming it over the target, it is named ".NAME.tmpPID-N" after its writer's process; each
+// replacement of a file first removes the temporaries of that file whose writers have died.
 class ReplacementFile {
  public:
   explicit ReplacementFile(const std::string& path);
@@ -30,21 +36,38 @@ class ReplacementFile {
   int fd() const { return fd_.get(); }
   // The file that is replaced (the target of a link).
   const std::string& target() const { return target_; }
-  // Closes the new file and renames it over the target: over an existing one only when
-  // `replace`; forced to disk first when `durable`. False with errno when any step fails.
-  bool Commit(bool replace, bool durable);
+  // Forces what was written to the disk; done once, and again by Commit when not done yet.
+  bool Flush();
+  // Flushes the new file, renames it over the target (over an existing one only when `replace`)
+  // and flushes the folder, so that the rename itself survives a power cut. False with errno
+  // when any step fails.
+  bool Commit(bool replace);
 
  private:
+  bool PlaceUnnamed(bool replace);
+  bool PlaceNamed(bool replace);
+
   std::string target_;
-  std::string temporary_;
+  std::string temporary_;  // empty while the new file has no name
   FileDescriptor fd_;
   bool pending_;  // the new file exists and is still to be removed or committed
+  bool flushed_ = false;
 };
 
-// Writes `bytes` through a ReplacementFile, keeping the old file's permissions; forced to disk
-// when `durable`.
-WriteOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes,
-                                   bool durable = true);
+// Writes `bytes` through a ReplacementFile, keeping the old file's permissions, and flushes it;
+// nullptr with errno when a step fails. Committing it is the caller's.
+std::unique_ptr<ReplacementFile> WriteReplacement(const std::string& path, std::string_view bytes);
+
+// The new contents of `path` written and flushed, to be put in place by the caller.
+Staging StageWholeFile(const std::string& path, std::string_view bytes);
+
+// Writes `bytes` through a ReplacementFile and commits it.
+WriteOutcome ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+
+// Makes `to` a second name of the file `from` (a hard link; of the file a symbolic link points to),
+// replacing what `to` named in one step, and flushes the folder; false with errno (EPERM or
+// EOPNOTSUPP where the file system has no links).
+bool LinkOver(const std::string& from, const std::string& to);
 
 // rename() that fails with EEXIST when `to` exists: 0, or -1 with errno. File systems without
 // the kernel's no-replace rename get a test first, which another process could race, as the best

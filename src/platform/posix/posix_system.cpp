@@ -23,9 +23,12 @@ FileContents PosixSystem::ReadFile(std::string_view path) {
   return ReadWholeFile(SystemPath(path));
 }
 
-// Captures are large and often written: forcing each to the disk would cost more than writing it.
 WriteOutcome PosixSystem::WriteFile(std::string_view path, std::string_view bytes) {
-  return ReplaceFileAtomically(SystemPath(path), bytes, false);
+  return ReplaceFileAtomically(SystemPath(path), bytes);
+}
+
+Staging PosixSystem::StageFile(std::string_view path, std::string_view bytes) {
+  return StageWholeFile(SystemPath(path), bytes);
 }
 
 // Without /proc the current folder stands in, so that the player's files are still looked up.

@@ -18,6 +18,7 @@ class PosixSystem : public System {
   Files& files() override { return files_; }
   FileContents ReadFile(std::string_view path) override;
   WriteOutcome WriteFile(std::string_view path, std::string_view bytes) override;
+  Staging StageFile(std::string_view path, std::string_view bytes) override;
   // The folder of /proc/self/exe, ending in "/".
   std::string ExecutableFolder() override;
   // Decided once, at its first use (program_folder.h).

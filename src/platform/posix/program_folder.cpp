@@ -62,7 +62,7 @@ void CopyIfMissing(const std::string& from, const std::string& to) {
     if (written <= 0) return;
     rest.remove_prefix(static_cast<std::size_t>(written));
   }
-  file.Commit(false, true);
+  file.Commit(false);
 }
 
 // Made with the user's own permissions only; a folder that cannot be made leaves the options

@@ -148,15 +148,17 @@ int RunPlayer(std::vector<std::string> args) {
   std::unique_ptr<platform::Desktop> desktop = MakeDesktop(choice, *os);
   if (!desktop) return 2;
   platform::System& system = *os;
-  if (system.LockHeld(kInstanceLockName)) {
+  CommandLine line =
+      ParseCommandLine(args, system.PathsIgnoreCase() ? PathCase::Upper : PathCase::AsWritten);
+  // A start that goes resident takes the lock in one step, and a take that fails means another
+  // holds it: looked at first and taken after, two starts at once could both go resident.
+  std::unique_ptr<platform::InstanceLock> lock;
+  if (line.resident) lock = system.TakeLock(kInstanceLockName);
+  if (line.resident ? lock == nullptr : system.LockHeld(kInstanceLockName)) {
     desktop->dialogs().AskMessageBox(text::Sjis("既に常駐しています"), "wrenly",
                                      platform::mb::kSetForeground);
     return 0;
   }
-  CommandLine line =
-      ParseCommandLine(args, system.PathsIgnoreCase() ? PathCase::Upper : PathCase::AsWritten);
-  std::unique_ptr<platform::InstanceLock> lock;
-  if (line.resident) lock = system.TakeLock(kInstanceLockName);
   return Run(*desktop, line, choice.macroEncoding);
 }
 

@@ -25,6 +25,10 @@ std::string WithReason(std::string message, std::string_view reason) {
   return message;
 }
 
+std::string WriteRefused(const std::string& path, std::string_view reason) {
+  return WithReason(path + text::Sjis(" に書き込めません"), reason);
+}
+
 }  // namespace
 
 std::string MenuEntryTitle(std::string_view path) {
@@ -49,23 +53,22 @@ std::string QuitSequence::BackupPath(int number) const {
   return folder_ + std::string(kMacroFileName) + suffix;
 }
 
-std::string QuitSequence::RotateBackups() {
+// Each backup takes the file of the one before it, the oldest first and Wrenly.MAC last, as a
+// second name given in one step: at every moment each name holds a whole file, and Wrenly.MAC
+// keeps its old text until the new one replaces it. A backup whose predecessor is missing goes,
+// as the predecessor's place moves up.
+std::string QuitSequence::RotateBackups(const std::string& macroPath) {
   const int count = options_.backups;
   if (count <= 0 || rotated_) return {};
   platform::Files& files = system_.files();
-  const std::string oldest = BackupPath(count);
-  if (system_.FileExists(oldest) && !files.Delete(oldest)) {
-    return oldest + text::Sjis(" を削除できません");
-  }
-  for (int k = count - 1; k >= 1; --k) {
-    const std::string from = BackupPath(k);
-    if (system_.FileExists(from) && !files.Move(from, BackupPath(k + 1))) {
-      return from + text::Sjis(" をリネームできません");
+  for (int k = count; k >= 1; --k) {
+    const std::string from = k == 1 ? macroPath : BackupPath(k - 1);
+    const std::string to = BackupPath(k);
+    if (system_.FileExists(from)) {
+      if (!files.LinkOver(from, to)) return from + text::Sjis(" をリネームできません");
+    } else if (system_.FileExists(to) && !files.Delete(to)) {
+      return to + text::Sjis(" を削除できません");
     }
-  }
-  const std::string macro = folder_ + std::string(kMacroFileName);
-  if (system_.FileExists(macro) && !files.Move(macro, BackupPath(1))) {
-    return macro + text::Sjis(" をリネームできません");
   }
   rotated_ = true;
   return {};
@@ -75,16 +78,19 @@ QuitEnd QuitSequence::Run(RecorderWindow& window) {
   // Checked before anything is moved or written, so that a refusal leaves every file as it was.
   const MacroBytes macro = MemoToMacro(window.MemoText());
   if (!macro.error.empty()) return Abandon(window, macro.error);
-  if (std::string fatal = RotateBackups(); !fatal.empty()) {
+  const std::string macroPath = folder_ + std::string(kMacroFileName);
+  // The new text is on the disk, under a name of its own, before any file is touched: a write
+  // that fails (a full disk) leaves the backups as they were, and a recorder killed at any
+  // moment from here on leaves Wrenly.MAC with its old text or its new one.
+  const platform::Staging staged = system_.StageFile(macroPath, macro.bytes);
+  if (!staged.file) return Abandon(window, WriteRefused(macroPath, staged.error));
+  if (std::string fatal = RotateBackups(macroPath); !fatal.empty()) {
     ReportFatal(window, fatal);
     return QuitEnd::Fatal;
   }
-  const std::string macroPath = folder_ + std::string(kMacroFileName);
-  // Written beside the old file and renamed over it: a failure leaves the old one whole.
-  const platform::WriteOutcome written = system_.WriteFile(macroPath, macro.bytes);
-  if (!written.written) {
-    return Abandon(window, WithReason(macroPath + text::Sjis(" に書き込めません"), written.error));
-  }
+  // Renamed over the old file: a failure leaves the old one whole.
+  const platform::WriteOutcome written = staged.file->PutInPlace();
+  if (!written.written) return Abandon(window, WriteRefused(macroPath, written.error));
   return FileCopy(window, macroPath);
 }
 

@@ -30,7 +30,7 @@ class QuitSequence {
  private:
   std::string BackupPath(int number) const;
   // Empty when done; otherwise the fatal text.
-  std::string RotateBackups();
+  std::string RotateBackups(const std::string& macroPath);
   QuitEnd FileCopy(RecorderWindow& window, const std::string& macroPath);
   bool AddMenuEntry(RecorderWindow& window, const std::string& copyPath);
 
@@ -38,7 +38,8 @@ class QuitSequence {
   std::string folder_;
   const RecorderOptions& options_;
   // The backups turn over once: a sequence run again after an abandoned step would otherwise
-  // push the oldest backup out for each try while Wrenly.MAC is not yet written.
+  // push the oldest backup out for each try while Wrenly.MAC is not yet replaced, or push the
+  // new Wrenly.MAC into the backups when a later step was abandoned.
   bool rotated_ = false;
 };
 

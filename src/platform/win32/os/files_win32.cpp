@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "platform/win32/os/file_handle.h"
+#include "platform/win32/os/replacement_file.h"
 #include "platform/win32/os/win32_files.h"
 #include "platform/win32/os/win32_open_file.h"
 
@@ -43,14 +44,39 @@ bool Win32Files::FolderExists(std::string_view path) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+// The copy is made beside the destination and moved over it, so a failure (a full disk) leaves
+// no partial file.
 CopyOutcome Win32Files::Copy(std::string_view from, std::string_view to, bool overwrite) {
   if (overwrite && !FolderExists(from)) {
     const auto source = FileIdentity(from);
     if (source && source == FileIdentity(to)) return CopyOutcome::OntoItself;
   }
-  return CopyFileW(FileSystemName(from).c_str(), FileSystemName(to).c_str(), !overwrite)
+  const std::wstring target = FileSystemName(to);
+  if (!overwrite && GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    return CopyOutcome::Refused;
+  }
+  ReplacementFile copy(target);
+  return copy.valid() && copy.Release() &&
+                 CopyFileW(FileSystemName(from).c_str(), copy.temporary().c_str(), FALSE) &&
+                 copy.Commit(overwrite)
              ? CopyOutcome::Copied
              : CopyOutcome::Refused;
+}
+
+// A hard link needs its name free; a file system without links (FAT) gets a copy. The move does
+// nothing when both names already reach one file (a link left by a writer that was ended), so
+// the temporary name is removed after it either way.
+bool Win32Files::LinkOver(std::string_view from, std::string_view to) {
+  const std::wstring source = FileSystemName(from);
+  ReplacementFile link(FileSystemName(to));
+  if (!link.valid() || !link.Release()) return false;
+  const wchar_t* temporary = link.temporary().c_str();
+  const bool filled =
+      (DeleteFileW(temporary) && CreateHardLinkW(temporary, source.c_str(), nullptr)) ||
+      CopyFileW(source.c_str(), temporary, FALSE);
+  if (!filled || !link.Commit(true)) return false;
+  DeleteFileW(temporary);
+  return true;
 }
 
 bool Win32Files::Move(std::string_view from, std::string_view to) {

@@ -4,11 +4,14 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/win32/os/console_stops.h"
 #include "platform/win32/os/file_handle.h"
+#include "platform/win32/os/replacement_file.h"
 #include "platform/win32/os/wide_text.h"
 
 namespace wrenly::platform::win32 {
@@ -43,45 +46,32 @@ DWORD ReadAll(HANDLE file, DWORD type, std::string& bytes, std::size_t limit) {
   }
 }
 
-// A new file beside `target`, unique by process and attempt; CREATE_NEW keeps it from ever being
-// an existing one.
-HANDLE CreateTemporaryBeside(const std::wstring& target, std::wstring& temporary) {
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary =
-        target + L".tmp" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt);
-    const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+class Win32StagedFile : public StagedFile {
+ public:
+  explicit Win32StagedFile(std::unique_ptr<ReplacementFile> file) : file_(std::move(file)) {}
+  WriteOutcome PutInPlace() override {
+    if (file_->Commit(true)) return {};
+    return {false, SystemErrorText(GetLastError())};
   }
-  return INVALID_HANDLE_VALUE;
-}
 
-bool WriteAll(HANDLE file, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1U << 30));
-    DWORD written = 0;
-    if (!::WriteFile(file, bytes.data(), chunk, &written, nullptr)) return false;
-    bytes.remove_prefix(written);
-  }
-  return true;
-}
+ private:
+  std::unique_ptr<ReplacementFile> file_;
+};
 
 }  // namespace
 
-WriteOutcome ReplaceWholeFile(std::string_view path, std::string_view bytes) {
-  const std::wstring target = FileSystemName(path);
-  std::wstring temporary;
-  FileHandle file(CreateTemporaryBeside(target, temporary));
-  if (!file.valid()) return {false, SystemErrorText(GetLastError())};
-  DWORD error = 0;
-  if (!WriteAll(file.get(), bytes) || !file.Close() ||
-      !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-    error = GetLastError();
+Staging StageWholeFile(std::string_view path, std::string_view bytes) {
+  auto file = std::make_unique<ReplacementFile>(FileSystemName(path));
+  if (!file->valid() || !file->Write(bytes) || !file->Flush()) {
+    return {nullptr, SystemErrorText(GetLastError())};
   }
-  if (error == 0) return {};
-  file.Close();
-  DeleteFileW(temporary.c_str());
-  return {false, SystemErrorText(error)};
+  return {std::make_unique<Win32StagedFile>(std::move(file)), {}};
+}
+
+WriteOutcome ReplaceWholeFile(std::string_view path, std::string_view bytes) {
+  Staging staging = StageWholeFile(path, bytes);
+  if (!staging.file) return {false, staging.error};
+  return staging.file->PutInPlace();
 }
 
 // The answers that mean no file of that name can be found, as opposed to one that is refused.

@@ -24,8 +24,13 @@ std::wstring FileSystemName(std::string_view path);
 // Does the error mean that no file of that name can be found (as opposed to one refused)?
 bool MeansAbsent(unsigned long error);
 
-// Writes `bytes` to a new file beside `path` and moves it over `path`, so that a crash of the
-// program leaves the old or the new contents, never a mixture.
+// Writes `bytes` to a new file beside `path` and flushes it, to be moved over `path` by the
+// caller (a ReplacementFile).
+Staging StageWholeFile(std::string_view path, std::string_view bytes);
+
+// Writes `bytes` to a new file beside `path`, flushes it and moves it over `path`, written
+// through, so that a crash of the program or of the system leaves the old or the new contents,
+// never a mixture.
 WriteOutcome ReplaceWholeFile(std::string_view path, std::string_view bytes);
 
 // A file, not a folder.

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "common/text/sjis.h"
+#include "platform/win32/os/replacement_file.h"
 #include "platform/win32/os/wide_text.h"
 #include "platform/win32/os/win32_files.h"
 
@@ -48,6 +49,18 @@ std::wstring ReadOrDefault(const std::wstring& path, const std::wstring& section
   }
 }
 
+// The file the profile functions use for `path`: a bare name is in the Windows folder.
+std::wstring ProfileFile(std::string_view path) {
+  const std::wstring name = WideFromSjis(path);
+  const bool bare =
+      name.find_first_of(L"\\/") == std::wstring::npos && !(name.size() >= 2 && name[1] == L':');
+  if (!bare) return FileSystemName(path);
+  std::wstring folder(MAX_PATH, L'\0');
+  const UINT length = GetWindowsDirectoryW(folder.data(), MAX_PATH);
+  folder.resize(length < MAX_PATH ? length : 0);
+  return folder + L"\\" + name;
+}
+
 }  // namespace
 
 unsigned ProfileCodePage() {
@@ -78,10 +91,17 @@ WriteOutcome Win32Profiles::Write(std::string_view path, std::string_view sectio
   if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) {
     return {false, SystemErrorText(ERROR_INVALID_PARAMETER)};
   }
+  // The profile function rewrites a file in place, which a crash or a power cut in the middle
+  // would leave torn: it changes a copy instead, which then replaces the file in one step.
+  ReplacementFile copy(ProfileFile(path));
+  const FileContents old = ReadWholeFile(SjisFromWide(copy.target()));
+  if (old.exists && !old.read) return {false, old.error};
   const unsigned page = ProfileCodePage();
-  if (WritePrivateProfileStringW(WideFromBytes(section, page).c_str(),
+  if (copy.valid() && copy.Write(old.bytes) && copy.Release() &&
+      WritePrivateProfileStringW(WideFromBytes(section, page).c_str(),
                                  WideFromBytes(key, page).c_str(),
-                                 WideFromBytes(value, page).c_str(), WideFromSjis(path).c_str())) {
+                                 WideFromBytes(value, page).c_str(), copy.temporary().c_str()) &&
+      copy.Commit(true)) {
     return {};
   }
   return {false, SystemErrorText(GetLastError())};

@@ -23,7 +23,8 @@ class Win32Profiles : public Profiles {
   std::optional<std::string> Read(std::string_view path, std::string_view section,
                                   std::string_view key) override;
   // Also refused when the section, key or value holds a line break: written, it would become
-  // lines of its own (other keys or sections) instead of the one value asked for.
+  // lines of its own (other keys or sections) instead of the one value asked for. The profile
+  // function changes a copy of the file, which then replaces it whole (a ReplacementFile).
   WriteOutcome Write(std::string_view path, std::string_view section, std::string_view key,
                      std::string_view value) override;
 };

@@ -32,6 +32,10 @@ WriteOutcome Win32System::WriteFile(std::string_view path, std::string_view byte
   return ReplaceWholeFile(path, bytes);
 }
 
+Staging Win32System::StageFile(std::string_view path, std::string_view bytes) {
+  return StageWholeFile(path, bytes);
+}
+
 std::string Win32System::ExecutableFolder() { return win32::ExecutableFolder(); }
 
 // Every Windows copy is one of its own: its files lie beside the program.

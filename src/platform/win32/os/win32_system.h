@@ -19,6 +19,7 @@ class Win32System : public System {
   Files& files() override { return files_; }
   FileContents ReadFile(std::string_view path) override;
   WriteOutcome WriteFile(std::string_view path, std::string_view bytes) override;
+  Staging StageFile(std::string_view path, std::string_view bytes) override;
   // The folder of the program's file, ending in "\".
   std::string ExecutableFolder() override;
   std::string ProgramFolder() override;
