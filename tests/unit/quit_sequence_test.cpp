@@ -262,6 +262,7 @@ class KilledSystem : public platform::System {
     }
     return staging;
   }
+  std::string ExecutableFolder() override { return system_->ExecutableFolder(); }
   std::string ProgramFolder() override { return system_->ProgramFolder(); }
   std::string CurrentFolder() override { return system_->CurrentFolder(); }
   std::optional<std::string> EnvironmentVariable(std::string_view name) override {
