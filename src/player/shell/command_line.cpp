@@ -46,6 +46,8 @@ DesktopChoice TakeDesktopOptions(std::vector<std::string>& args) {
       choice.headless = true;
     } else if (arg == "--help") {
       choice.help = true;
+    } else if (arg == "--check") {
+      choice.check = true;
     } else if (arg.starts_with("--trace=")) {
       choice.traceFile = arg.substr(8);
     } else if (arg == "--trace-encoding=cp932" || arg == "--trace-encoding=utf8") {
@@ -72,6 +74,7 @@ const char* const kHelpText =
     "                    the menu of Wrenly.MNU opens next to the mouse pointer\n"
     "  -TSR              stay resident with the hotkeys of the hotkey file\n"
     "  /%N=value         preset variable %N (0-63) before the macro runs\n"
+    "  --check           check the macro of -FILE= and its INCLUDE files, run nothing\n"
     "\n"
     "Desktop options:\n"
     "  --headless                 use the simulated desktop even when a display is reachable\n"

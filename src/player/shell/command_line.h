@@ -32,6 +32,7 @@ struct DesktopChoice {
   // --encoding=cp932|utf-8: how macro files are read (not a desktop's, but the run's)
   core::MacroEncoding macroEncoding = core::MacroEncoding::Guess;
   bool help = false;                // --help
+  bool check = false;               // --check: the macro is checked, not run
   std::vector<std::string> errors;  // options not understood
 };
 
