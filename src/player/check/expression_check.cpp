@@ -1,6 +1,8 @@
 // Walking expressions with the evaluator's own cut of calls.
 #include "player/check/expression_check.h"
 
+#include <algorithm>
+
 #include "common/text/letter_case.h"
 #include "common/text/sjis.h"
 #include "player/expr/arguments.h"
@@ -15,6 +17,11 @@ namespace {
 constexpr std::size_t kReadUpToFive = 5;
 
 }  // namespace
+
+std::string ArgumentCount(std::size_t count) {
+  if (count == 0) return "no arguments";
+  return std::to_string(count) + (count == 1 ? " argument" : " arguments");
+}
 
 bool ExpressionCheck::LooksLikeVariable(std::string_view text) {
   if (text.size() < 2 || text[0] != '%') return false;
@@ -49,11 +56,13 @@ void ExpressionCheck::Call(std::string_view text, CutFailureReport& failure, int
     return;
   }
   std::size_t read = call.arguments.size();
-  if (call.entry->arity == expr::Arity::UpToFive && read > kReadUpToFive) {
-    problems_.push_back("(" + std::string(call.entry->name) +
-                        ") reads five arguments at most; the rest is never read: " +
-                        std::string(call.arguments[kReadUpToFive].raw));
-    read = kReadUpToFive;
+  if (call.entry->arity == expr::Arity::UpToFive) {
+    const auto uses = static_cast<std::size_t>(call.entry->uses);
+    if (read > uses) {
+      problems_.push_back("(" + std::string(call.entry->name) + ") uses " + ArgumentCount(uses) +
+                          "; the rest is ignored: " + std::string(call.arguments[uses].raw));
+    }
+    read = std::min(read, kReadUpToFive);
   }
   for (std::size_t i = 0; i < read; ++i) {
     const std::string_view raw = call.arguments[i].raw;

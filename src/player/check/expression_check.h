@@ -11,6 +11,9 @@
 
 namespace wrenly::check {
 
+// A count of arguments as the reports write it: "no arguments", "1 argument", "2 arguments".
+std::string ArgumentCount(std::size_t count);
+
 class ExpressionCheck {
  public:
   ExpressionCheck(const expr::VariableTable& variables, std::vector<std::string>& problems)

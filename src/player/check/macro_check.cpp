@@ -343,11 +343,6 @@ class Checker {
     }
   }
 
-  static std::string ArgumentCount(std::size_t count) {
-    if (count == 0) return "no arguments";
-    return std::to_string(count) + (count == 1 ? " argument" : " arguments");
-  }
-
   CheckedProgram& program_;
   std::vector<std::string> problems_;  // of the line being checked
   ExpressionCheck expressions_{program_.variables, problems_};
