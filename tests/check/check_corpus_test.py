@@ -13,7 +13,9 @@ nothing, unless the macro says what it must find:
                                macro's own lines; a problem of another file is named
                                <file>:<line>: <problem>)
 
-The examples are checked where they stand and must be silent.
+The examples are checked where they stand and must be silent. Last, the command line: --check
+without a macro, or with -TSR, is refused with exit code 2, and a macro that does not exist is a
+problem like any other.
 """
 import glob
 import os
@@ -68,6 +70,24 @@ def check_test(player, path):
     return ""
 
 
+def command_line_failures(player, player_dir):
+    failures = []
+    with tempfile.TemporaryDirectory(prefix="wrenly-check-") as folder:
+        for arguments, want_code, want_lines in (
+                ([], 2, []),
+                (["-FILE=x.hot", "-TSR"], 2, []),
+                (["-FILE=missing.mac"], 1, ["missing.mac: no such file: missing.mac"])):
+            done = subprocess.run(player.command(player_dir, "--check", *arguments), cwd=folder,
+                                  stdin=subprocess.DEVNULL, capture_output=True, timeout=60)
+            lines = done.stdout.decode("utf-8", "replace").splitlines()
+            if player.runner:  # a Windows player upper-cases the name after -FILE=
+                lines = [line.lower() for line in lines]
+            if done.returncode != want_code or lines != want_lines:
+                failures.append("--check %s: exit code %d (expected %d), reported %s" % (
+                    " ".join(arguments), done.returncode, want_code, lines))
+    return failures
+
+
 def main():
     player_dir, runner = sys.argv[1], sys.argv[2:]
     player = run_macro_test.Player(player_dir, runner)
@@ -86,6 +106,7 @@ def main():
         code, lines = check(player, player_dir, examples, player.path(path))
         if code != 0 or lines:
             failures.append("%s: exit code %d\n  reported: %s" % (path, code, lines))
+    failures += command_line_failures(player, player_dir)
     print("checked %d macros" % checked)
     if failures:
         print("\n".join(failures))

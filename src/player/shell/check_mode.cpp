@@ -30,8 +30,8 @@ int RunCheckMode(const std::vector<std::string>& args, core::MacroEncoding encod
   const std::unique_ptr<platform::System> system = platform::MakeNativeSystem();
   const CommandLine line =
       ParseCommandLine(args, system->PathsIgnoreCase() ? PathCase::Upper : PathCase::AsWritten);
-  if (line.fileArgument.empty()) {
-    std::fputs("wrenly: --check needs the macro as -FILE=macro\n", stderr);
+  if (line.fileArgument.empty() || line.resident) {
+    std::fputs("wrenly: --check takes a macro file as -FILE=macro (not a hotkey file)\n", stderr);
     return 2;
   }
   const std::vector<check::Problem> problems = check::CheckMacro(
