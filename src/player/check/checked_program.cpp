@@ -22,7 +22,7 @@ struct Reader {
 
   // `depth`: the files open while this one is read, itself included. `from` is the INCLUDE
   // line's place, where a file that cannot be read is reported.
-  void Load(std::string_view name, int depth, const ProgramLine& from) {
+  void Load(std::string_view name, int depth, const LinePlace& from) {
     const int index = static_cast<int>(program.files.size());
     program.files.emplace_back(name);
     const int where = from.line == 0 ? index : from.file;
@@ -44,11 +44,11 @@ struct Reader {
     }
     int number = 0;
     for (const std::string& raw : core::SplitMacroLines(*text)) {
-      ReadLine(core::ReadRawLine(raw), {{}, index, ++number}, depth);
+      ReadLine(core::ReadRawLine(raw), {index, ++number}, depth);
     }
   }
 
-  void ReadLine(core::RawLine raw, ProgramLine place, int depth) {
+  void ReadLine(core::RawLine raw, LinePlace place, int depth) {
     switch (raw.kind) {
       case core::RawLine::Kind::Nothing:
         break;
@@ -75,11 +75,12 @@ struct Reader {
     }
   }
 
-  void Append(std::string text, const ProgramLine& place) {
-    program.lines.push_back({std::move(text), place.file, place.line});
+  void Append(std::string text, const LinePlace& place) {
+    program.program.Append(std::move(text));
+    program.places.push_back(place);
   }
 
-  void Declare(const std::string& list, const ProgramLine& place) {
+  void Declare(const std::string& list, const LinePlace& place) {
     CutFailureReport failure;
     try {
       program.variables.DeclareVariables(list, failure);

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "player/check/macro_check.h"
+#include "player/core/macro_program.h"
 #include "player/expr/variable_table.h"
 
 namespace wrenly::check {
 
-struct ProgramLine {
-  std::string text;
+// Where a program line comes from.
+struct LinePlace {
   int file = 0;  // index in CheckedProgram::files
   int line = 0;
 };
@@ -26,7 +27,8 @@ struct Finding {
 
 struct CheckedProgram {
   std::vector<std::string> files;  // every file named, by the name it was read under
-  std::vector<ProgramLine> lines;
+  core::MacroProgram program;      // the lines a run would execute
+  std::vector<LinePlace> places;   // of each line of `program`
   expr::VariableTable variables;
   std::vector<Finding> findings;
 };

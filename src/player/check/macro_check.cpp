@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <unordered_map>
 
 #include "common/text/letter_case.h"
 #include "common/text/sjis.h"
@@ -12,6 +11,7 @@
 #include "player/check/cut_failure.h"
 #include "player/check/expression_check.h"
 #include "player/core/command_table.h"
+#include "player/core/commands.h"
 #include "player/core/for_line.h"
 #include "player/core/macro_line.h"
 #include "player/expr/arguments.h"
@@ -23,7 +23,7 @@ namespace {
 
 using core::MacroLine;
 
-enum class Direction { FromTop, Forward, Backward };
+using core::Direction;
 
 bool IsRequired(char letter) { return letter >= 'A' && letter <= 'Z'; }
 
@@ -48,12 +48,11 @@ class Checker {
   explicit Checker(CheckedProgram& program) : program_(program) {}
 
   void Run() {
-    IndexTargets();
-    std::vector<std::unique_ptr<MacroLine>> cuts(program_.lines.size());
+    std::vector<std::unique_ptr<MacroLine>> cuts(static_cast<std::size_t>(program_.program.Size()));
     for (std::size_t i = 0; i < cuts.size(); ++i) {
       current_ = static_cast<int>(i);
       Guarded([&](CutFailureReport& failure) {
-        cuts[i] = core::CutLine(program_.lines[i].text, failure);
+        cuts[i] = core::CutLine(program_.program.Text(current_), failure);
       });
       Flush();
     }
@@ -86,7 +85,7 @@ class Checker {
   }
 
   void Report(int index, std::string text) {
-    const ProgramLine& place = program_.lines[static_cast<std::size_t>(index)];
+    const LinePlace& place = program_.places[static_cast<std::size_t>(index)];
     program_.findings.push_back({place.file, place.line, std::move(text)});
   }
 
@@ -95,23 +94,16 @@ class Checker {
     problems_.clear();
   }
 
-  void IndexTargets() {
-    for (std::size_t i = 0; i < program_.lines.size(); ++i) {
-      targets_[text::AsciiUpper(program_.lines[i].text)].push_back(static_cast<int>(i));
-    }
-  }
-
-  bool TargetExists(const std::string& target, Direction direction) const {
-    const auto found = targets_.find(target);
-    if (found == targets_.end()) return false;
-    const std::vector<int>& at = found->second;
+  // Jumps find their target as the driver finds it.
+  bool TargetExists(std::string_view target, Direction direction) const {
+    const core::MacroProgram& program = program_.program;
     switch (direction) {
       case Direction::FromTop:
-        return true;
+        return program.FindFirst(target) >= 0;
       case Direction::Forward:
-        return at.back() > current_;
+        return program.FindAfter(target, current_) >= 0;
       case Direction::Backward:
-        return at.front() < current_;
+        return program.FindBefore(target, current_) >= 0;
     }
     return false;
   }
@@ -346,7 +338,6 @@ class Checker {
   CheckedProgram& program_;
   std::vector<std::string> problems_;  // of the line being checked
   ExpressionCheck expressions_{program_.variables, problems_};
-  std::unordered_map<std::string, std::vector<int>> targets_;  // upper-cased text -> lines
   bool autoPasteMayBeOn_ = false;
   std::vector<int> openIfs_;
   std::vector<int> openFors_;
