@@ -278,10 +278,11 @@ class Checker {
 
   void For(MacroLine& line) {
     Guarded([&](CutFailureReport& failure) {
-      const core::ForLine parts = core::CutForLine(line.tail, failure);
-      WrittenVariable(parts.variable, true, "FOR needs a control variable");
-      for (const std::string* bound : {&parts.start, &parts.limit, &parts.step}) {
-        if (ExpressionCheck::LooksLikeVariable(*bound)) expressions_.Variable(*bound);
+      core::ForLineReader reader(line.tail);
+      WrittenVariable(reader.Variable(), true, "FOR needs a control variable");
+      for (int bound = 0; bound < 3; ++bound) {
+        const std::string token = reader.NextBound(failure);
+        if (ExpressionCheck::LooksLikeVariable(token)) expressions_.Variable(token);
       }
     });
   }

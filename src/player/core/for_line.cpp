@@ -7,31 +7,19 @@
 
 namespace wrenly::core {
 
-namespace {
+ForLineReader::ForLineReader(std::string_view tail) : rest_(text::jReplaceAll(tail, "=", " = ")) {}
 
-std::string NextWord(std::string& text) {
-  text.erase(0, text.find_first_not_of(' '));
-  return text::jSplitAt(text, " ");
+std::string ForLineReader::NextWord() {
+  rest_.erase(0, rest_.find_first_not_of(' '));
+  return text::jSplitAt(rest_, " ");
 }
 
-std::string NextBound(std::string& text, ErrorReport& errors) {
-  text.erase(0, text.find_first_not_of(' '));
-  return expr::NextArgument(text, errors);
-}
+std::string ForLineReader::Variable() { return text::AsciiUpper(NextWord()); }
 
-}  // namespace
-
-ForLine CutForLine(std::string_view tail, ErrorReport& errors) {
-  std::string rest = text::jReplaceAll(tail, "=", " = ");
-  ForLine line;
-  line.variable = text::AsciiUpper(NextWord(rest));
-  NextWord(rest);  // "="
-  line.start = NextBound(rest, errors);
-  NextWord(rest);  // TO
-  line.limit = NextBound(rest, errors);
-  NextWord(rest);  // STEP
-  line.step = NextBound(rest, errors);
-  return line;
+std::string ForLineReader::NextBound(ErrorReport& errors) {
+  NextWord();  // "=", TO or STEP
+  rest_.erase(0, rest_.find_first_not_of(' '));
+  return expr::NextArgument(rest_, errors);
 }
 
 }  // namespace wrenly::core

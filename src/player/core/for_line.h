@@ -8,17 +8,23 @@
 
 namespace wrenly::core {
 
-// The words after FOR: the control variable (upper-cased), then the start, limit and step as
-// written. The "=", TO and STEP between them may be any word, and the bounds are tokens, not
-// expressions: a variable's name or an integer.
-struct ForLine {
-  std::string variable;
-  std::string start;
-  std::string limit;
-  std::string step;
-};
+// Reads the tail of a FOR line: the control variable, then the start, limit and step, each
+// after a word that may be any word ("=", TO, STEP). Every "=" counts as a word of its own, so
+// %i=1 reads as %i = 1. The bounds are tokens as written, not expressions.
+class ForLineReader {
+ public:
+  explicit ForLineReader(std::string_view tail);
 
-// Cuts the tail of a FOR line; every "=" counts as a word of its own, so %i=1 reads as %i = 1.
-ForLine CutForLine(std::string_view tail, ErrorReport& errors);
+  // The control variable's name, upper-cased; read first.
+  std::string Variable();
+  // The next bound: the word before it is passed over. An unclosed quote or parenthesis is a
+  // fatal report, made when that bound is read.
+  std::string NextBound(ErrorReport& errors);
+
+ private:
+  std::string NextWord();
+
+  std::string rest_;
+};
 
 }  // namespace wrenly::core

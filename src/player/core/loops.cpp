@@ -31,17 +31,17 @@ void CmdFor(Player& player, MacroLine& line) {
   ForFrame& frame = state.forFrames[++state.forDepth];
   frame.forLineText = std::string(line.text);
   frame.forLineUpper = text::AsciiUpper(line.text);
-  const ForLine parts = CutForLine(line.tail, player.errors);
-  auto variable =
-      player.variables.LookupVariable(parts.variable, player.env.options.varError, player.errors);
+  ForLineReader reader(line.tail);
+  auto variable = player.variables.LookupVariable(reader.Variable(), player.env.options.varError,
+                                                  player.errors);
   if (!variable) {
     ReportFatal(player.errors, text::Sjis("制御変数が宣言されていません : ").append(line.text));
   }
   frame.controlVariable = variable->position;
-  player.variables.SetVariableAt(frame.controlVariable,
-                                 text::IntToText(BoundValue(player, parts.start)));
-  frame.limitValue = BoundValue(player, parts.limit);
-  frame.stepValue = BoundValue(player, parts.step);
+  player.variables.SetVariableAt(
+      frame.controlVariable, text::IntToText(BoundValue(player, reader.NextBound(player.errors))));
+  frame.limitValue = BoundValue(player, reader.NextBound(player.errors));
+  frame.stepValue = BoundValue(player, reader.NextBound(player.errors));
 }
 
 void CmdNext(Player& player, MacroLine&) {
