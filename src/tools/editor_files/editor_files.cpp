@@ -153,10 +153,12 @@ std::string TextMateGrammar() {
       rule("comment", "\"match\": " + JsonString("(?<!;)(?:;;)*(;(?!;).*$)") +
                           ", \"captures\": {\"1\": {\"name\": \"comment.line.semicolon.wrenly\"}}"),
       rule("label", match("entity.name.label.wrenly", "^\\s*:[^;]*")),
+      // A ";" inside quotes starts a comment as well, which ends the quoted text with the line.
       rule("string",
            "\"name\": \"string.quoted.double.wrenly\", \"begin\": \"\\\"\", \"end\": "
-           "\"\\\"(?!\\\")\", \"patterns\": [{" +
-               match("constant.character.escape.wrenly", "\"\"|\\\\n") + "}]"),
+           "\"\\\"(?!\\\")|$\", \"patterns\": [{" +
+               match("constant.character.escape.wrenly", "\"\"|\\\\n") +
+               "}, {\"include\": \"#comment\"}]"),
       rule("command",
            match("keyword.control.wrenly", "(?i)(?<![\\w-])(?:__)?(?:" + commands + ")(?![\\w-])")),
       rule("function", "\"match\": " + JsonString("(?i)(?<=\\()(" + functions + ")(?=[\\s)]|$)") +
