@@ -63,6 +63,9 @@ def check_test(player, path):
             f.write(run_macro_test.macro_bytes(source, found))
         arguments = " ".join(v for k, v, _ in found if k == "args").split()
         code, lines = check(player, folder, folder, "test.mac", arguments)
+    if player.runner:  # a Windows player upper-cases the name after -FILE=
+        lines = ["test.mac:" + line[9:] if line.startswith("TEST.MAC:") else line
+                 for line in lines]
     want_code = 1 if expected else 0
     if lines != expected or code != want_code:
         return "%s: exit code %d (expected %d)\n  expected: %s\n  reported: %s" % (
