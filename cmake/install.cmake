@@ -28,6 +28,24 @@ install(FILES ${PROJECT_SOURCE_DIR}/packaging/wrenly-menu.desktop
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/wrenly.svg ${PROJECT_SOURCE_DIR}/packaging/scribbet.svg
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps COMPONENT desktop)
 
+# The manual pages, compressed as Debian keeps them, and the editors' syntax files.
+foreach(page wrenly scribbet)
+  set(compressed ${CMAKE_BINARY_DIR}/packaging/${page}.1.gz)
+  add_custom_command(OUTPUT ${compressed}
+                     COMMAND gzip -9nc ${CMAKE_BINARY_DIR}/share/man/man1/${page}.1 > ${compressed}
+                     DEPENDS man-pages ${CMAKE_BINARY_DIR}/share/man/man1/${page}.1)
+  list(APPEND compressed_pages ${compressed})
+endforeach()
+add_custom_target(compressed_man_pages ALL DEPENDS ${compressed_pages})
+install(FILES ${CMAKE_BINARY_DIR}/packaging/wrenly.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+        COMPONENT player)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/scribbet.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+        COMPONENT desktop)
+install(DIRECTORY ${CMAKE_BINARY_DIR}/share/vim DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}
+        COMPONENT player)
+install(FILES ${CMAKE_BINARY_DIR}/share/wrenly/editors/wrenly.tmLanguage.json
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/wrenly/editors COMPONENT player)
+
 # Each package's copyright and compressed changelog, as Debian's policy asks of every package.
 set(changelog ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
 add_custom_command(OUTPUT ${changelog}

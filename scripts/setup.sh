@@ -17,6 +17,8 @@ packages=(
   # The X11 desktop, its Qt dialogs and their end-to-end tests on a private X server.
   xvfb x11-utils x11-xkb-utils x11-xserver-utils xdotool xinput xclip jwm fonts-ipafont-gothic
   libx11-dev libx11-xcb-dev libxtst-dev libxext-dev libxi-dev libxfixes-dev qt6-base-dev
+  # The editors' syntax files are tried in Vim; the manual pages are rendered by man and groff.
+  vim man-db groff-base
 )
 case "${1:-}" in
   windows) packages+=(g++-mingw-w64-x86-64-posix wine64 zip dpkg-dev lintian) ;;

@@ -37,6 +37,8 @@ reads it. Its own comments say what to expect, compared as Shift-JIS bytes:
   ; signal: <NAME> when <trace line>
                              sends the real signal SIG<NAME> to the running player as soon as
                              the trace holds that line
+  ; check: <line>: <problem> what `wrenly --check` reports of the macro (not of its run; see
+                             tests/check/check_corpus_test.py)
 
 Any other comment that begins with one lower-case word and a colon is refused as a directive
 the runner does not know, so that a misspelt expectation cannot pass unseen.
@@ -52,7 +54,7 @@ import time
 
 
 KEYS = ("expect", "exit", "args", "ini", "without", "copy", "desktop", "signal", "encoding",
-        "newline", "only")
+        "newline", "only", "check")
 SKIPPED = 77
 DIRECTIVE = re.compile(r"^;\s*([a-z]+):(.*)$")
 

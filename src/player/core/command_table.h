@@ -14,6 +14,15 @@ using CommandRoutine = void (*)(Player& player, MacroLine& line);
 struct Command {
   std::string_view word;
   CommandRoutine run;
+  // How the command reads its line, one letter per argument in order; upper case where the
+  // command cannot do without the argument:
+  //   v a value (evaluated)   n a variable, named as written   w a word compared as written
+  // or a letter for a form of its own:
+  //   VL a condition, then the line it guards (argument 1's tail)
+  //   T the jump target (the whole tail)   C the subroutine's target (a value)
+  //   F the FOR line's tail   K key names and variables (the whole tail)
+  // Arguments past the last letter are never read.
+  std::string_view arguments;
   // An input command: when the automatic delay does not follow every line, it follows this one.
   bool inputCommand = false;
 };

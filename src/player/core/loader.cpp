@@ -13,8 +13,6 @@ namespace wrenly::core {
 
 namespace {
 
-constexpr int kMaxIncludeDepth = 4;
-
 constexpr std::string_view kLoaderWords[] = {"DIM", "ELSE", "ELSEIF", "ENDIF", "INCLUDE"};
 
 // The bytes of the first n characters (none when n is 0).
@@ -50,11 +48,11 @@ std::string IncludeName(const std::string& args) {
   return std::string(inner.substr(0, BytesOfChars(inner, close - 1)));
 }
 
-void Include(Player& player, const std::string& args) {
+void Include(Player& player, const std::string& name) {
   if (player.includeDepth > kMaxIncludeDepth) {
     ReportFatal(player.errors, text::Sjis("４段階以上の INCLUDE をしようとしています"));
   }
-  LoadMacro(player, IncludeName(args));
+  LoadMacro(player, name);
 }
 
 }  // namespace
@@ -74,23 +72,40 @@ std::vector<std::string> SplitMacroLines(std::string_view contents) {
   return lines;
 }
 
-void PreprocessLine(Player& player, std::string_view rawLine) {
+RawLine ReadRawLine(std::string_view rawLine) {
   std::string line = text::jTrim(RemoveComment(rawLine));
-  if (line.empty()) return;
+  if (line.empty()) return {};
   std::size_t blank = line.find(' ');
   std::string word = text::AsciiUpper(std::string_view(line).substr(0, blank));
   std::string args = blank == std::string::npos ? "" : text::jTrim(line.substr(blank + 1));
-  if (word == "ELSE") {
-    player.program.Append("ELSE");
-    if (!args.empty()) player.program.Append(std::move(args));
-  } else if (word == "ENDIF") {
-    player.program.Append("ENDIF");
-  } else if (word == "INCLUDE") {
-    Include(player, args);
-  } else if (word == "DIM") {
-    player.variables.DeclareVariables(args, player.errors);
-  } else {
-    player.program.Append(std::move(line));
+  if (word == "ELSE") return {RawLine::Kind::Else, std::move(args)};
+  if (word == "ENDIF") return {RawLine::Kind::EndIf, {}};
+  if (word == "INCLUDE") return {RawLine::Kind::Include, IncludeName(args)};
+  if (word == "DIM") return {RawLine::Kind::Dim, std::move(args)};
+  return {RawLine::Kind::Line, std::move(line)};
+}
+
+void PreprocessLine(Player& player, std::string_view rawLine) {
+  RawLine read = ReadRawLine(rawLine);
+  switch (read.kind) {
+    case RawLine::Kind::Nothing:
+      break;
+    case RawLine::Kind::Line:
+      player.program.Append(std::move(read.text));
+      break;
+    case RawLine::Kind::Else:
+      player.program.Append("ELSE");
+      if (!read.text.empty()) player.program.Append(std::move(read.text));
+      break;
+    case RawLine::Kind::EndIf:
+      player.program.Append("ENDIF");
+      break;
+    case RawLine::Kind::Include:
+      Include(player, read.text);
+      break;
+    case RawLine::Kind::Dim:
+      player.variables.DeclareVariables(read.text, player.errors);
+      break;
   }
 }
 

@@ -6,26 +6,14 @@
 #include "common/text/letter_case.h"
 #include "common/text/sjis.h"
 #include "player/core/commands.h"
-#include "player/expr/arguments.h"
+#include "player/core/for_line.h"
 
 namespace wrenly::core {
 
 namespace {
 
-std::string_view SkipBlanks(std::string& text) {
-  text.erase(0, text.find_first_not_of(' '));
-  return text;
-}
-
-std::string NextWord(std::string& text) {
-  SkipBlanks(text);
-  return text::jSplitAt(text, " ");
-}
-
 // A start, limit or step: a variable's value or the token itself, read as an integer.
-std::int32_t NextBound(Player& player, std::string& text) {
-  SkipBlanks(text);
-  std::string token = expr::NextArgument(text, player.errors);
+std::int32_t BoundValue(Player& player, const std::string& token) {
   auto variable =
       player.variables.LookupVariable(token, player.env.options.varError, player.errors);
   return text::IntOrDefault(variable ? *variable->value : token, 1);
@@ -43,19 +31,17 @@ void CmdFor(Player& player, MacroLine& line) {
   ForFrame& frame = state.forFrames[++state.forDepth];
   frame.forLineText = std::string(line.text);
   frame.forLineUpper = text::AsciiUpper(line.text);
-  std::string rest = text::jReplaceAll(line.tail, "=", " = ");
-  std::string name = text::AsciiUpper(NextWord(rest));
-  auto variable = player.variables.LookupVariable(name, player.env.options.varError, player.errors);
+  ForLineReader reader(line.tail);
+  auto variable = player.variables.LookupVariable(reader.Variable(), player.env.options.varError,
+                                                  player.errors);
   if (!variable) {
     ReportFatal(player.errors, text::Sjis("制御変数が宣言されていません : ").append(line.text));
   }
   frame.controlVariable = variable->position;
-  NextWord(rest);  // "="
-  player.variables.SetVariableAt(frame.controlVariable, text::IntToText(NextBound(player, rest)));
-  NextWord(rest);  // TO
-  frame.limitValue = NextBound(player, rest);
-  NextWord(rest);  // STEP
-  frame.stepValue = NextBound(player, rest);
+  player.variables.SetVariableAt(
+      frame.controlVariable, text::IntToText(BoundValue(player, reader.NextBound(player.errors))));
+  frame.limitValue = BoundValue(player, reader.NextBound(player.errors));
+  frame.stepValue = BoundValue(player, reader.NextBound(player.errors));
 }
 
 void CmdNext(Player& player, MacroLine&) {

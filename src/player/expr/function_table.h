@@ -17,10 +17,14 @@ enum class Arity {
   UpToFive,  // the first five read before the routine acts
 };
 
+inline constexpr int kAnyNumber = -1;
+
 struct FunctionEntry {
   std::string_view name;
   Arity arity;
   Builtin routine;
+  // The arguments an UpToFive function makes use of; those after them are read, and ignored.
+  int uses = kAnyNumber;
 };
 
 // The entry for a name, compared after lower-casing; nullptr when the name is unknown.

@@ -48,6 +48,8 @@ DesktopChoice TakeDesktopOptions(std::vector<std::string>& args) {
       choice.help = true;
     } else if (arg == "--version") {
       choice.version = true;
+    } else if (arg == "--check") {
+      choice.check = true;
     } else if (arg.starts_with("--trace=")) {
       choice.traceFile = arg.substr(8);
     } else if (arg == "--trace-encoding=cp932" || arg == "--trace-encoding=utf8") {
@@ -81,6 +83,7 @@ const char* const kHelpText =
     "  -FILE=path        the macro file to run (with -TSR: the hotkey file)\n"
     "  -TSR              stay resident\n"
     "  /%N=value         preset variable %N (0-63) before the macro runs\n"
+    "  --check           check the macro of -FILE= and its INCLUDE files, run nothing\n"
     "\n"
     "Files, in the program folder (the program's own folder; for a copy installed on Linux,\n"
     "$XDG_CONFIG_HOME/wrenly/):\n"

@@ -33,6 +33,7 @@ struct DesktopChoice {
   core::MacroEncoding macroEncoding = core::MacroEncoding::Guess;
   bool help = false;                // --help
   bool version = false;             // --version
+  bool check = false;               // --check: the macro is checked, not run
   std::vector<std::string> errors;  // options not understood
 };
 

@@ -13,6 +13,7 @@
 #include "player/core/driver.h"
 #include "player/core/player.h"
 #include "player/expr/random_generator.h"
+#include "player/shell/check_mode.h"
 #include "player/shell/command_line.h"
 #include "player/shell/desktop_choice.h"
 #include "player/shell/menu_mode.h"
@@ -144,6 +145,7 @@ int RunPlayer(std::vector<std::string> args) {
     std::fprintf(stderr, "wrenly: unknown option %s (see --help)\n", unknown.c_str());
   }
   if (!choice.errors.empty()) return 2;
+  if (choice.check) return RunCheckMode(args, choice.macroEncoding);
   const std::unique_ptr<platform::System> os = platform::MakeNativeSystem();
   std::unique_ptr<platform::Desktop> desktop = MakeDesktop(choice, *os);
   if (!desktop) return 2;
