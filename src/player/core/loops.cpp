@@ -51,14 +51,14 @@ void CmdFor(Player& player, MacroLine& line) {
   }
   frame.controlVariable = variable->position;
   NextWord(rest);  // "="
-  player.variables.SetVariableAt(frame.controlVariable, text::IntToText(NextBound(player, rest)));
+  player.variables.SetNumberAt(frame.controlVariable, NextBound(player, rest));
   NextWord(rest);  // TO
   frame.limitValue = NextBound(player, rest);
   NextWord(rest);  // STEP
   frame.stepValue = NextBound(player, rest);
 }
 
-void CmdNext(Player& player, MacroLine&) {
+void CmdNext(Player& player, MacroLine& line) {
   DriverState& state = player.driver;
   if (state.forDepth == 0) {
     player.errors.ReportError(text::Sjis("For が無いのに Next が実行されました"), false);
@@ -68,24 +68,24 @@ void CmdNext(Player& player, MacroLine&) {
   const std::string& current = player.variables.GetVariableAt(frame.controlVariable);
   auto next = static_cast<std::int32_t>(
       Wrap(std::int64_t{text::IntOrDefault(current, 0)} + frame.stepValue));
-  player.variables.SetVariableAt(frame.controlVariable, text::IntToText(next));
+  player.variables.SetNumberAt(frame.controlVariable, next);
   if ((frame.stepValue > 0 && next > frame.limitValue) ||
       (frame.stepValue < 0 && next < frame.limitValue)) {
     --state.forDepth;
     return;
   }
-  JumpTo(player, frame.forLineUpper, Direction::Backward, "GOTOBEFORE ", frame.forLineText);
+  JumpTo(player, line, frame.forLineUpper, Direction::Backward, "GOTOBEFORE ", frame.forLineText);
   ++state.currentLine;
 }
 
-void CmdExitFor(Player& player, MacroLine&) {
+void CmdExitFor(Player& player, MacroLine& line) {
   DriverState& state = player.driver;
   if (state.forDepth == 0) {
     player.errors.ReportError(text::Sjis("For ～ Next の外側で ExitFor が実行されました"), false);
     return;
   }
   --state.forDepth;
-  JumpTo(player, "NEXT", Direction::Forward, "GOTONEXT ", "NEXT");
+  JumpTo(player, line, "NEXT", Direction::Forward, "GOTONEXT ", "NEXT");
   ++state.currentLine;
 }
 
