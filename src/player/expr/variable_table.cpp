@@ -102,7 +102,9 @@ void VariableTable::SetNumberAt(std::int32_t position, std::int32_t value) {
   if (position < 0 || position >= Size()) return;
   char digits[12];
   const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
-  entries_[Slot(position)].value.assign(std::begin(digits), written.ptr);
+  std::string& text = entries_[Slot(position)].value;
+  text.clear();  // then an append, which skips the general replace's checks for overlaps
+  text.append(std::begin(digits), written.ptr);
 }
 
 const std::string& VariableTable::GetVariableAt(std::int32_t position) const {
