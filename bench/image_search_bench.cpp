@@ -1,6 +1,7 @@
-// searchgraph's search and the plain scan, on the cases of bench/image_search_bench.py: each
-// haystack and needle a bitmap file, the milliseconds of one search (the fastest of the runs, as
-// the machine is shared).
+// searchgraph's search, the floor under it and the plain scan, on the cases of
+// bench/image_search_bench.py: each haystack and needle a bitmap file, the milliseconds of one
+// search, the median of the runs. The floor is one read of every pixel of the haystack; it runs
+// alternately with the search, so that a busy machine weighs on both alike.
 //
 // image_search_bench RUNS HAYSTACK.bmp NEEDLE.bmp
 #include <algorithm>
@@ -34,19 +35,26 @@ Image Load(const char* path) {
   return std::move(read.picture);
 }
 
-double FastestMs(int runs, const std::function<std::optional<Point>()>& search,
-                 std::string& found) {
-  std::vector<double> times;
-  for (int i = 0; i < runs; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    const std::optional<Point> at = search();
-    times.push_back(
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-            .count());
-    found = at ? std::to_string(at->x) + "," + std::to_string(at->y) : "False";
-  }
+double Ms(const std::function<std::optional<Point>()>& search, std::string& found) {
+  const auto start = std::chrono::steady_clock::now();
+  const std::optional<Point> at = search();
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  found = at ? std::to_string(at->x) + "," + std::to_string(at->y) : "False";
+  return ms;
+}
+
+double Median(std::vector<double> times) {
   std::sort(times.begin(), times.end());
-  return times.front();
+  return times[times.size() / 2];
+}
+
+// Every pixel read once, as little done with it as the compiler lets stand.
+std::optional<Point> ReadEveryPixel(const Image& haystack) {
+  wrenly::platform::Colour all = 0;
+  for (const wrenly::platform::Colour c : haystack.pixels) all |= c;
+  if (all == 0x12345678) return Point{0, 0};
+  return std::nullopt;
 }
 
 }  // namespace
@@ -58,11 +66,19 @@ int main(int argc, char** argv) {
   const Image needle = Load(argv[3]);
   std::string fast;
   std::string plain;
-  const double fastMs = FastestMs(
-      runs, [&] { return wrenly::image::FindImage(haystack, needle); }, fast);
+  std::string unused;
+  std::vector<double> fastMs;
+  std::vector<double> floorMs;
+  for (int i = 0; i < runs; ++i) {
+    fastMs.push_back(Ms([&] { return wrenly::image::FindImage(haystack, needle); }, fast));
+    floorMs.push_back(Ms([&] { return ReadEveryPixel(haystack); }, unused));
+  }
   // The plain scan takes long on the worst cases: a few runs tell its speed well enough.
-  const double plainMs = FastestMs(
-      std::min(runs, 3), [&] { return wrenly::image::PlainSearch(haystack, needle); }, plain);
-  std::printf("searchgraph %.2f %s plain %.2f %s\n", fastMs, fast.c_str(), plainMs, plain.c_str());
+  std::vector<double> plainMs;
+  for (int i = 0; i < std::min(runs, 3); ++i) {
+    plainMs.push_back(Ms([&] { return wrenly::image::PlainSearch(haystack, needle); }, plain));
+  }
+  std::printf("searchgraph %.2f %s plain %.2f %s floor %.2f\n", Median(fastMs), fast.c_str(),
+              Median(plainMs), plain.c_str(), Median(floorMs));
   return fast == plain ? 0 : 1;
 }

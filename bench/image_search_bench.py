@@ -57,15 +57,16 @@ def opencv_ms(haystack, needle, runs):
         result = cv2.matchTemplate(haystack, needle, cv2.TM_SQDIFF)
         cv2.minMaxLoc(result)
         times.append(time.perf_counter() - start)
-    return min(times) * 1000
+    return sorted(times)[len(times) // 2] * 1000
 
 
 def main():
     bin_dir = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 11
-    print("%dx%d haystack, %dx%d needle, fastest of %d runs, ms (OpenCV with %d threads)" % (
-        WIDTH, HEIGHT, SIDE, SIDE, runs, cv2.getNumThreads()))
-    print("%-56s %12s %12s %12s  %s" % ("case", "searchgraph", "plain scan", "OpenCV", "found"))
+    print("%dx%d haystack, %dx%d needle, median of %d runs, ms (OpenCV with %d threads); the floor"
+          " is one read of the haystack" % (WIDTH, HEIGHT, SIDE, SIDE, runs, cv2.getNumThreads()))
+    print("%-56s %11s %8s %8s %10s %8s %9s  %s" % (
+        "case", "searchgraph", "floor", "x floor", "OpenCV", "x OpenCV", "plain", "found"))
     failed = False
     with tempfile.TemporaryDirectory() as folder:
         for name, haystack, needle, where in cases():
@@ -75,10 +76,11 @@ def main():
             cv2.imwrite(needle_path, needle)
             out = subprocess.run([os.path.join(bin_dir, "image_search_bench"), str(runs), hay_path,
                                   needle_path], capture_output=True, text=True).stdout.split()
-            ours, at, plain = float(out[1]), out[2], float(out[4])
+            ours, at, plain, floor = float(out[1]), out[2], float(out[4]), float(out[7])
             failed |= at != where
-            print("%-56s %12.2f %12.2f %12.2f  %s%s" % (
-                name, ours, plain, opencv_ms(haystack, needle, runs), at,
+            peer = opencv_ms(haystack, needle, runs)
+            print("%-56s %11.2f %8.2f %8.2f %10.2f %8.4f %9.2f  %s%s" % (
+                name, ours, floor, ours / floor, peer, ours / peer, plain, at,
                 "" if at == where else " (expected %s)" % where))
     return 1 if failed else 0
 

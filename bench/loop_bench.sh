@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The interpreter's hot path, whole process: one million turns of a small loop in a macro on the
-# headless desktop, and the same loop in Tcl (top level, uncompiled), bash and python3.
+# headless desktop, and the same loop in Debian's python3 (the peer), Lua 5.4 (the yardstick of a
+# bytecode loop), Tcl (top level, uncompiled) and bash. Runs alternate, one of each per round,
+# so that a busy machine weighs on all alike; each figure is the median of its rounds.
 # Usage: bench/loop_bench.sh [build folder] [runs]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -29,15 +31,34 @@ for i in range(1, 1000001):
     if n == 0:
         pass
 PY
+cat >"$work/loop.lua" <<'LUA'
+local n = 0
+for i = 1, 1000000 do
+  n = n + 1
+  if n == 0 then end
+end
+LUA
 
-
-wrenly=$(median "$build/bin/wrenly" --headless -FILE="$work/loop.mac")
-printf '%-22s %8s s  %6.2f M macro lines/s\n' "wrenly (headless)" "$wrenly" \
+# name and command line of each contestant; those not installed are left out.
+names=("wrenly (headless)" "python3 (Debian)" "lua5.4" "tclsh" "bash")
+commands=("$build/bin/wrenly --headless -FILE=$work/loop.mac" "/usr/bin/python3 $work/loop.py"
+          "lua5.4 $work/loop.lua" "tclsh $work/loop.tcl" "bash $work/loop.sh")
+declare -A times
+for ((r = 0; r < runs; r++)); do
+  for i in "${!names[@]}"; do
+    read -r -a cmd <<<"${commands[$i]}"
+    command -v "${cmd[0]}" >/dev/null || continue
+    times[$i]+="$(runs=1 median "${cmd[@]}") "
+  done
+done
+mid() { printf '%s\n' $1 | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+wrenly=$(mid "${times[0]}")
+printf '%-20s %8s s  %6.2f M macro lines/s\n' "${names[0]}" "$wrenly" \
   "$(awk -v l=$macro_lines -v t="$wrenly" 'BEGIN {print l / t / 1e6}')"
-python=$(python3 -c "import sys; print(sys.executable)")
-for peer in "tclsh $work/loop.tcl" "bash $work/loop.sh" "$python $work/loop.py"; do
-  set -- $peer
-  command -v "$1" >/dev/null || { echo "$1: not installed"; continue; }
-  t=$(median "$@")
-  printf '%-22s %8s s  wrenly is %.1fx as fast\n' "$1" "$t" "$(awk -v a="$t" -v b="$wrenly" 'BEGIN {print a / b}')"
+for i in "${!names[@]}"; do
+  [ "$i" -eq 0 ] && continue
+  if [ -z "${times[$i]:-}" ]; then echo "${names[$i]}: not installed"; continue; fi
+  t=$(mid "${times[$i]}")
+  printf '%-20s %8s s  wrenly takes %.2fx its time\n' "${names[$i]}" "$t" \
+    "$(awk -v a="$t" -v b="$wrenly" 'BEGIN {print b / a}')"
 done

@@ -147,21 +147,70 @@ TEST(TraceText, EscapesWhatWouldBreakTheLineAndKeepsCharactersWhole) {
   }
 }
 
-TEST(TraceFile, HoldsEveryLineAsSoonAsItIsWritten) {
+// Lines are kept until the player could stop to wait: before the next macro line, at a sleep or a
+// box, and at the end; each step's lines are in the file once the step is done.
+TEST(TraceFile, HoldsEveryLineByTheNextTurnWaitBoxOrEnd) {
   const test::TempFolder folder;  // goes last, once the trace and the reader have closed the file
   const std::string path = folder.Path("trace.txt");
   HeadlessConfig config;
   config.trace.file = path;
   config.trace.encoding = TraceEncoding::Cp932;
+  config.answers = {id::kOk};
   std::string error;
   auto desktop = HeadlessDesktop::Create(std::move(config), test::TestSystem(), error);
   ASSERT_NE(desktop, nullptr) << error;
-  desktop->input().BlockInput(true);
-  desktop->clock().Sleep(5);
-  std::ifstream file(path, std::ios::binary);  // read while the desktop still lives
-  std::stringstream contents;
-  contents << file.rdbuf();
-  EXPECT_EQ(contents.str(), "block on\nsleep 5\n");
+  const auto inFile = [&path] {
+    std::ifstream file(path, std::ios::binary);  // read while the desktop still lives
+    std::stringstream contents;
+    contents << file.rdbuf();
+    return contents.str();
+  };
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    std::string written;  // what the file holds after the step
+  } steps[] = {
+      {"a line alone is kept", [&] { desktop->input().BlockInput(true); }, ""},
+      {"the next turn", [&] { desktop->session().ProcessMessages(); }, "block on\n"},
+      {"a sleep", [&] { desktop->clock().Sleep(5); }, "block on\nsleep 5\n"},
+      {"a box, with what came before it",
+       [&] {
+         desktop->input().BlockInput(false);
+         desktop->dialogs().AskMessageBox("t", "c", mb::kOk);
+       },
+       "block on\nsleep 5\nblock off\n"},
+      {"the end", [&] { desktop.reset(); },
+       "block on\nsleep 5\nblock off\nbox \"c\" 0x0 \"t\" -> ok\n"},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.step);
+    s.act();
+    EXPECT_EQ(inFile(), s.written);
+  }
+}
+
+// A KEY line of many keys traces more than one block: every line arrives whole and in order.
+TEST(TraceFile, KeepsLinesWholeAcrossBlocks) {
+  const test::TempFolder folder;
+  const std::string path = folder.Path("trace.txt");
+  HeadlessConfig config;
+  config.trace.file = path;
+  std::string error;
+  auto desktop = HeadlessDesktop::Create(std::move(config), test::TestSystem(), error);
+  ASSERT_NE(desktop, nullptr) << error;
+  constexpr int kKeys = 20000;  // about 20 bytes a line: several blocks
+  for (int i = 0; i < kKeys; ++i) desktop->input().SendKey({0x41 + i % 26, true, false, 0, {}});
+  desktop.reset();
+  std::ifstream file(path, std::ios::binary);
+  std::string line;
+  int count = 0;
+  for (; std::getline(file, line); ++count) {
+    ASSERT_LT(count, kKeys);
+    char expected[32];
+    std::snprintf(expected, sizeof expected, "key down 0x%x scan 0x00", 0x41 + count % 26);
+    ASSERT_EQ(line, expected) << "line " << count + 1;
+  }
+  EXPECT_EQ(count, kKeys);
 }
 
 TEST(TraceFile, ThatCannotBeCreatedIsReportedByName) {
@@ -220,7 +269,7 @@ struct DialogsBed {
   KeySchedule keys{input, {}};
   VirtualClock clock{*trace, keys, {}, std::nullopt};
   HeadlessResident resident{*trace, clock, {}, std::nullopt};
-  HeadlessSession session{keys, clock, resident, noStop, std::nullopt};
+  HeadlessSession session{*trace, keys, clock, resident, noStop, std::nullopt};
   std::string notices;
   HeadlessDialogs dialogs;
 };

@@ -96,6 +96,38 @@ std::vector<SearchCase> Cases() {
   At(flatWithOne, 63, 47) = 0x123456;
   cases.push_back({"flat, last pixel only at the end", flatWithOne, almost, "48,36"});
 
+  // The search looks first for the needle's rarest colour where it would lie: a rare pixel
+  // inside the needle, next to the haystack's edges.
+  Image rareInside = Flat(16, 12, 0xABCDEF);
+  At(rareInside, 9, 4) = 0x123456;
+  Image flatWithInside = flat;
+  Put(flatWithInside, rareInside, 48, 36);
+  cases.push_back({"flat, a rare pixel inside the needle", flatWithInside, rareInside, "48,36"});
+
+  // The rarest colour is common in the haystack: on a checkerboard every other offset has it,
+  // and each such offset differs only in the needle's last row.
+  Image board = Flat(64, 48, 0);
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 64; ++x) At(board, x, y) = (x + y) % 2 == 1 ? 0xC86432 : 0;
+  }
+  Image boardNeedle = Cut(board, 0, 0, 16, 12);
+  At(boardNeedle, 8, 11) = At(boardNeedle, 8, 11) == 0 ? 0xC86432 : 0;
+  cases.push_back({"a common rarest colour, no match", board, boardNeedle, "False"});
+  Image boardWithOne = board;
+  Put(boardWithOne, boardNeedle, 40, 30);
+  Put(boardWithOne, boardNeedle, 41, 2);
+  cases.push_back({"a common rarest colour, two matches", boardWithOne, boardNeedle, "40,30"});
+
+  // A needle too large to count every colour of: its one odd pixel lies between those counted.
+  const Image wide = Flat(200, 150, 0x445566);
+  Image oddUncounted = Flat(100, 100, 0x445566);
+  At(oddUncounted, 99, 99) = 0x010203;
+  cases.push_back({"an odd pixel left out of the count", wide, oddUncounted, "False"});
+  Image wideWithOne = wide;
+  Put(wideWithOne, oddUncounted, 100, 50);
+  cases.push_back(
+      {"an odd pixel left out of the count, found", wideWithOne, oddUncounted, "100,50"});
+
   cases.push_back({"needle wider", noise, Flat(62, 1, 0), "False"});
   cases.push_back({"needle taller", noise, Flat(1, 48, 0), "False"});
   cases.push_back({"width 0", noise, Flat(0, 5, 0), "0,0"});

@@ -1,9 +1,13 @@
-// Image search by rolling hashes: the hash of every needle-sized window of the haystack is
-// reached from its neighbour's in constant time, so one pass over the offsets in the language's
-// order finds the candidates, and only a candidate whose hash equals the needle's is compared
-// pixel by pixel. The cost stays near width × height of the haystack whatever the pictures hold;
-// a scan that compares at every offset takes up to the needle's size times longer on pictures
-// that almost match everywhere (a flat screen, a repeated pattern).
+// Image search in two stages. First a filter: the needle's rarest colour is looked for where it
+// would lie at each offset, over the haystack's rows as they are stored, sixteen pixels at a
+// time (which compiles to vector compares); only an offset that has it is compared pixel by
+// pixel. On real screens and on the pictures that slow searches down (flat, noisy, repeated) that
+// colour is rare, and the search costs about one read of the haystack. When it is common all
+// the same, the pixel compares would grow with the needle's size: past a budget of about one
+// haystack's worth of them the search starts again with rolling hashes, whose cost stays near
+// width × height of the haystack whatever the pictures hold: the hash of every needle-sized
+// window is reached from its neighbour's in constant time, and only a window whose hash equals
+// the needle's is compared.
 #include "common/image/image_search.h"
 
 #include <algorithm>
@@ -123,11 +127,7 @@ std::optional<platform::Point> SearchBlock(Search& s, std::size_t x0, std::size_
   return platform::Point{static_cast<int>(x0 + best), static_cast<int>(bestY)};
 }
 
-}  // namespace
-
-std::optional<platform::Point> FindImage(const Image& haystack, const Image& needle) {
-  if (needle.width > haystack.width || needle.height > haystack.height) return std::nullopt;
-  if (needle.width == 0 || needle.height == 0) return platform::Point{0, 0};
+std::optional<platform::Point> FindByHashes(const Image& haystack, const Image& needle) {
   const std::size_t width = Width(needle);
   const std::size_t height = Height(needle);
   std::vector<Hash> needleRows(height);
@@ -148,6 +148,98 @@ std::optional<platform::Point> FindImage(const Image& haystack, const Image& nee
     if (auto found = SearchBlock(s, x0, columns)) return found;
   }
   return std::nullopt;
+}
+
+// The filter's key: a pixel of the needle whose colour the needle holds least often. Counting
+// every colour of a large needle would cost more than the search, so at most kSample pixels,
+// spread evenly, are counted; a rare colour is rare in most pictures it lies in.
+struct Key {
+  std::size_t x;
+  std::size_t y;
+  Colour colour;
+};
+
+Key RarestPixel(const Image& needle) {
+  constexpr std::size_t kSample = 4096;
+  const std::size_t count = needle.pixels.size();
+  const std::size_t step = std::max<std::size_t>(1, count / kSample);
+  std::vector<Colour> sample;
+  for (std::size_t i = 0; i < count; i += step) sample.push_back(needle.pixels[i]);
+  std::vector<Colour> sorted = sample;
+  std::sort(sorted.begin(), sorted.end());
+  std::size_t best = 0;
+  std::size_t bestCount = count + 1;
+  for (std::size_t i = 0; i < sample.size(); ++i) {
+    const auto same = std::equal_range(sorted.begin(), sorted.end(), sample[i]);
+    const auto n = static_cast<std::size_t>(same.second - same.first);
+    if (n < bestCount) {
+      best = i * step;
+      bestCount = n;
+    }
+  }
+  return {best % Width(needle), best / Width(needle), needle.pixels[best]};
+}
+
+constexpr std::size_t kLanes = 16;
+
+// Whether any of the kLanes pixels from `p` has the colour: a fixed number of compares folded
+// into one, which the compiler turns into a few vector instructions.
+bool AnyOf(const Colour* p, Colour colour) {
+  unsigned any = 0;
+  for (std::size_t i = 0; i < kLanes; ++i) any |= static_cast<unsigned>(p[i] == colour);
+  return any != 0;
+}
+
+// The filtered search. nullopt with `gaveUp` set when the budget of pixel compares ran out.
+std::optional<platform::Point> FindByRarestPixel(const Image& haystack, const Image& needle,
+                                                 bool& gaveUp) {
+  const Key key = RarestPixel(needle);
+  const std::size_t lastX = Width(haystack) - Width(needle);
+  const std::size_t lastY = Height(haystack) - Height(needle);
+  std::size_t budget = haystack.pixels.size() + Width(needle) * Height(needle);
+  std::size_t bestX = lastX + 1;  // the leftmost column matched so far; rows go down in order,
+  std::size_t bestY = 0;          // so a later match in that column is never better
+  const auto tryAt = [&](std::size_t x, std::size_t y) {
+    for (std::size_t j = 0; j < Height(needle); ++j) {
+      budget -= std::min(budget, Width(needle));
+      if (std::memcmp(Row(haystack, y + j) + x, Row(needle, j), Width(needle) * sizeof(Colour)) !=
+          0) {
+        return;
+      }
+    }
+    bestX = x;
+    bestY = y;
+  };
+  for (std::size_t y = 0; y <= lastY && bestX > 0; ++y) {
+    // The key's pixel for the offsets x of this row, each column of offsets left of the best.
+    const Colour* keys = Row(haystack, y + key.y) + key.x;
+    std::size_t x = 0;
+    for (; x + kLanes <= bestX; x += kLanes) {
+      if (!AnyOf(keys + x, key.colour)) continue;
+      for (std::size_t i = x; i < x + kLanes && i < bestX; ++i) {
+        if (keys[i] == key.colour) tryAt(i, y);
+      }
+    }
+    for (; x < bestX; ++x) {
+      if (keys[x] == key.colour) tryAt(x, y);
+    }
+    if (budget == 0) {
+      gaveUp = true;
+      return std::nullopt;
+    }
+  }
+  if (bestX > lastX) return std::nullopt;
+  return platform::Point{static_cast<int>(bestX), static_cast<int>(bestY)};
+}
+
+}  // namespace
+
+std::optional<platform::Point> FindImage(const Image& haystack, const Image& needle) {
+  if (needle.width > haystack.width || needle.height > haystack.height) return std::nullopt;
+  if (needle.width == 0 || needle.height == 0) return platform::Point{0, 0};
+  bool gaveUp = false;
+  const std::optional<platform::Point> found = FindByRarestPixel(haystack, needle, gaveUp);
+  return gaveUp ? FindByHashes(haystack, needle) : found;
 }
 
 }  // namespace wrenly::image

@@ -29,12 +29,24 @@ std::optional<std::uint64_t> Magnitude(std::string_view digits, int base, std::u
   return value;
 }
 
+// The same for decimal digits, the form loops and counters read on every turn.
+std::optional<std::uint64_t> DecimalMagnitude(std::string_view digits, std::uint64_t limit) {
+  if (digits.empty()) return std::nullopt;
+  std::uint64_t value = 0;
+  for (char c : digits) {
+    const auto digit = static_cast<unsigned char>(c - '0');
+    if (digit > 9) return std::nullopt;
+    value = value * 10 + digit;
+    if (value > limit) return std::nullopt;
+  }
+  return value;
+}
+
 }  // namespace
 
 std::int32_t IntOrDefault(std::string_view s, std::int32_t fallback) {
-  const std::size_t start = s.find_first_not_of(' ');
-  if (start == std::string_view::npos) return fallback;
-  s.remove_prefix(start);
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  if (s.empty()) return fallback;
   if (s.front() == '$') {
     // A hexadecimal value is a 32-bit pattern: $FFFFFFFF is -1.
     const auto pattern = Magnitude(s.substr(1), 16, 0xFFFFFFFFu);
@@ -42,7 +54,7 @@ std::int32_t IntOrDefault(std::string_view s, std::int32_t fallback) {
   }
   const bool negative = s.front() == '-';
   if (negative || s.front() == '+') s.remove_prefix(1);
-  const auto magnitude = Magnitude(s, 10, negative ? 2147483648u : 2147483647u);
+  const auto magnitude = DecimalMagnitude(s, negative ? 2147483648u : 2147483647u);
   if (!magnitude) return fallback;
   return static_cast<std::int32_t>(negative ? -static_cast<std::int64_t>(*magnitude)
                                             : static_cast<std::int64_t>(*magnitude));

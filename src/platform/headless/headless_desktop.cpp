@@ -29,7 +29,7 @@ HeadlessDesktop::HeadlessDesktop(HeadlessConfig config, platform::System& system
       clock_(*trace_, keys_, config.clockStart ? *config.clockStart : system.LocalNow(),
              config.randomSeed),
       resident_(*trace_, clock_, std::move(config.resident), config.stop),
-      session_(keys_, clock_, resident_, system.stopRequest(), config.stop),
+      session_(*trace_, keys_, clock_, resident_, system.stopRequest(), config.stop),
       dialogs_(*trace_, session_, std::move(config.answers), std::move(config.inputs),
                config.terminalDialogs == TerminalDialogs::WhenAttended && system.TerminalAttended(),
                dialog_rules::NoticesOnStandardError()),

@@ -52,6 +52,7 @@ int HeadlessDialogs::AskMessageBox(std::string_view text, std::string_view capti
 
 void HeadlessDialogs::Notify(std::string_view text) {
   trace_.Write("notice " + trace_.Quote(text));
+  trace_.Flush();  // standard error shows the two in the order they came
   notices_(dialog_rules::PlayerNotice(text));
 }
 
@@ -69,6 +70,7 @@ int HeadlessDialogs::Answer(std::string_view text, std::string_view caption, uns
     for (const int button : BoxButtons(flags)) {
       notice += (button == BoxButtons(flags).front() ? "" : ", ") + std::string(AnswerName(button));
     }
+    trace_.Flush();
     notices_(notice + "); answered \"" + std::string(AnswerName(fallback)) + "\"\n");
     return fallback;
   }

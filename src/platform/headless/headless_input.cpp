@@ -34,12 +34,21 @@ constexpr ButtonFlag kButtonFlags[] = {
     {mouse::kMiddleDown, kMiddleButton, true}, {mouse::kMiddleUp, kMiddleButton, false},
 };
 
-// A key code as the trace writes it: "0x" and at least two hexadecimal digits.
-std::string KeyCode(int code) {
-  char buffer[24];
-  std::snprintf(buffer, sizeof buffer, code < 0 ? "-0x%02x" : "0x%02x",
-                code < 0 ? -static_cast<unsigned>(code) : static_cast<unsigned>(code));
-  return buffer;
+// A key code as the trace writes it: "0x" and at least two hexadecimal digits. Written by hand:
+// a long KEY line traces two codes per key, and a formatted print costs more than the rest of the
+// key.
+void AppendKeyCode(std::string& out, int code) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  if (code < 0) out += '-';
+  out += "0x";
+  auto value = code < 0 ? -static_cast<unsigned>(code) : static_cast<unsigned>(code);
+  char reversed[8];
+  std::size_t count = 0;
+  do {
+    reversed[count++] = kDigits[value & 0xF];
+    value >>= 4;
+  } while (value != 0 || count < 2);
+  while (count > 0) out += reversed[--count];
 }
 
 const char* Style(platform::InputStyle style) {
@@ -56,9 +65,14 @@ HeadlessInput::HeadlessInput(Trace& trace, std::unique_ptr<platform::KeyboardLay
       pointer_(Clamped(pointer.x, pointer.y)) {}
 
 void HeadlessInput::SendKey(const platform::KeyEvent& event) {
-  trace_.Write(std::string("key ") + (event.down ? "down " : "up ") + KeyCode(event.vk) + " scan " +
-               KeyCode(static_cast<int>(event.scan)) + (event.extended ? " ext" : "") +
-               Style(event.style));
+  std::string& line = keyLine_;
+  line.assign(event.down ? "key down " : "key up ");
+  AppendKeyCode(line, event.vk);
+  line += " scan ";
+  AppendKeyCode(line, static_cast<int>(event.scan));
+  if (event.extended) line += " ext";
+  line += Style(event.style);
+  trace_.Write(line);
   SetKeyState(event.vk, event.down);
 }
 

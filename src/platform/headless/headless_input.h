@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/geometry.h"
 #include "platform/headless/trace.h"
@@ -47,6 +48,7 @@ class HeadlessInput : public platform::Input {
   std::array<bool, 256> down_{};
   std::array<bool, 256> toggled_{};
   bool blocked_ = false;
+  std::string keyLine_;  // the trace line of a key, kept so that its memory serves every key
 };
 
 }  // namespace wrenly::headless

@@ -26,7 +26,7 @@ HeadlessResident::HeadlessResident(Trace& trace, VirtualClock& clock, ResidentSc
                    [](const ResidentMoment& a, const ResidentMoment& b) { return a.at < b.at; });
 }
 
-std::optional<platform::Event> HeadlessResident::TakeDue() {
+std::optional<platform::Event> HeadlessResident::TakeDueMoments() {
   while (next_ < script_.moments.size() && script_.moments[next_].at <= clock_.Milliseconds()) {
     if (auto event = Happen(script_.moments[next_++])) return event;
   }

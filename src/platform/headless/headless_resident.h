@@ -41,8 +41,12 @@ class HeadlessResident final : public platform::Resident {
   // The session whose stop requests end the idle wait; set once both exist.
   void AttachSession(platform::Session& session) { session_ = &session; }
 
-  // The next event the script has made due by the virtual clock's time, if any.
-  std::optional<platform::Event> TakeDue();
+  // The next event the script has made due by the virtual clock's time, if any. Every driver turn
+  // asks, so a script that is used up answers here.
+  std::optional<platform::Event> TakeDue() {
+    if (next_ == script_.moments.size()) return std::nullopt;
+    return TakeDueMoments();
+  }
 
   bool Available() override { return true; }
   bool RegisterHotkey(int id, int modifiers, int vk) override;
@@ -56,6 +60,7 @@ class HeadlessResident final : public platform::Resident {
   platform::Event WaitEvent() override;
 
  private:
+  std::optional<platform::Event> TakeDueMoments();
   std::optional<platform::Event> Happen(const ResidentMoment& moment);
   std::optional<std::uint64_t> NextMoment() const;
 

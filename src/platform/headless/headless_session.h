@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/headless/key_schedule.h"
+#include "platform/headless/trace.h"
 #include "platform/headless/virtual_clock.h"
 #include "platform/session.h"
 #include "platform/system.h"
@@ -27,15 +28,28 @@ struct ScheduledStop {
 
 class HeadlessSession final : public platform::Session {
  public:
-  HeadlessSession(KeySchedule& keys, VirtualClock& clock, HeadlessResident& resident,
+  HeadlessSession(Trace& trace, KeySchedule& keys, VirtualClock& clock, HeadlessResident& resident,
                   const platform::StopRequest& request, std::optional<ScheduledStop> stop)
-      : keys_(keys), clock_(clock), resident_(resident), request_(request), stop_(stop) {}
+      : trace_(trace),
+        keys_(keys),
+        clock_(clock),
+        resident_(resident),
+        request_(request),
+        stop_(stop) {}
 
-  // One driver turn: the keys scripted for this turn. Keys scripted for a virtual time need no
+  // One driver turn: the trace of the line before goes out (the next line may wait on a pipe or
+  // a program), then the keys scripted for this turn. Keys scripted for a virtual time need no
   // check here: time moves only in a sleep, which applies them.
-  void ProcessMessages() override { keys_.ApplyTurn(++turns_); }
-  // A message box has come up and waits: a stop scripted for it comes now.
-  void BoxWaits() { ++boxes_; }
+  void ProcessMessages() override {
+    trace_.Flush();
+    keys_.ApplyTurn(++turns_);
+  }
+  // A message box has come up and waits, with the trace so far written out: a stop scripted for
+  // it comes now.
+  void BoxWaits() {
+    trace_.Flush();
+    ++boxes_;
+  }
   // The driver's turns so far: one per macro line.
   std::uint64_t turns() const { return turns_; }
   // A request to stop, or what the script's user did to a resident player by now.
@@ -49,6 +63,7 @@ class HeadlessSession final : public platform::Session {
  private:
   int ScriptedStop();
 
+  Trace& trace_;
   KeySchedule& keys_;
   VirtualClock& clock_;
   HeadlessResident& resident_;

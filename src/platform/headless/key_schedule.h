@@ -25,7 +25,9 @@ class KeySchedule {
   KeySchedule(HeadlessInput& input, const std::vector<ScheduledKey>& keys);
 
   // Applies, once each and in the order they were written, the keys due by this turn or time.
-  void ApplyTurn(std::uint64_t turn) { Apply(byTurn_, nextByTurn_, turn); }
+  void ApplyTurn(std::uint64_t turn) {
+    if (nextByTurn_ < byTurn_.size()) Apply(byTurn_, nextByTurn_, turn);  // every turn asks
+  }
   void ApplyTime(std::uint64_t ms) { Apply(byTime_, nextByTime_, ms); }
 
  private:

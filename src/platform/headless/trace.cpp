@@ -1,4 +1,4 @@
-// The event trace: quoting of texts in either encoding, and line output that survives a crash.
+// The event trace: quoting of texts in either encoding, and lines kept and written out in blocks.
 #include "platform/headless/trace.h"
 
 #include <cstdio>
@@ -116,20 +116,29 @@ std::unique_ptr<Trace> Trace::Open(TraceConfig config, platform::Files& files, s
 Trace::Trace(TraceConfig config, std::unique_ptr<platform::OpenFile> file)
     : encoding_(config.encoding), sink_(std::move(config.sink)), file_(std::move(file)) {}
 
-// A line goes out in one write, whole.
 void Trace::Write(std::string_view line) {
   if (sink_) {
     sink_(line);
     return;
   }
-  std::string withEnd(line);
-  withEnd += '\n';
+  // Beyond this the lines go out without waiting for the next flush: memory stays small however
+  // long a single macro line traces, and each write is large.
+  constexpr std::size_t kBlock = std::size_t{64} << 10;
+  kept_ += line;
+  kept_ += '\n';
+  if (kept_.size() >= kBlock) Flush();
+}
+
+// Lines go out whole: a block always ends at the end of a line.
+void Trace::Flush() {
+  if (kept_.empty()) return;
   if (file_) {
-    file_->Write(withEnd);
-    return;
+    file_->Write(kept_);
+  } else {
+    std::fwrite(kept_.data(), 1, kept_.size(), stderr);
+    std::fflush(stderr);
   }
-  std::fwrite(withEnd.data(), 1, withEnd.size(), stderr);
-  std::fflush(stderr);
+  kept_.clear();
 }
 
 }  // namespace wrenly::headless

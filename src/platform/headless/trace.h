@@ -36,8 +36,15 @@ class Trace {
   Trace(const Trace&) = delete;
   Trace& operator=(const Trace&) = delete;
 
-  // Writes one line and flushes it, so that an abnormal end loses nothing already traced.
+  ~Trace() { Flush(); }
+
+  // Keeps one line until the next flush; a long run of lines goes out in large blocks.
   void Write(std::string_view line);
+  // Writes out the lines kept. The desktop flushes before every macro line, at every wait and
+  // box, and before anything else goes to standard error, so that someone watching the trace
+  // sees every line before the player stops to wait, and every end of the program through its
+  // shutdown (a fatal report, a stop signal) loses nothing.
+  void Flush();
   std::string Quote(std::string_view cp932) const { return QuoteTraceText(cp932, encoding_); }
 
  private:
@@ -46,6 +53,7 @@ class Trace {
   TraceEncoding encoding_;
   std::function<void(std::string_view)> sink_;
   std::unique_ptr<platform::OpenFile> file_;  // none: standard error
+  std::string kept_;                          // lines not yet written out, each ending in "\n"
 };
 
 }  // namespace wrenly::headless

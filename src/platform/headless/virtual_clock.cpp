@@ -34,12 +34,14 @@ VirtualClock::VirtualClock(Trace& trace, KeySchedule& keys, platform::LocalDateT
 
 void VirtualClock::Sleep(std::uint32_t ms) {
   trace_.Write("sleep " + std::to_string(ms));
+  trace_.Flush();
   elapsed_ += ms;
   keys_.ApplyTime(elapsed_);
 }
 
 void VirtualClock::IdleUntil(std::uint64_t ms) {
   trace_.Write("idle until " + std::to_string(ms));
+  trace_.Flush();
   elapsed_ = ms;
   keys_.ApplyTime(elapsed_);
 }

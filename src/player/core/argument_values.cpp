@@ -10,12 +10,11 @@
 
 namespace wrenly::core {
 
-std::int32_t IntArgument(Player& player, const MacroLine& line, std::size_t n,
-                         std::int32_t fallback) {
+std::int32_t IntArgument(Player& player, MacroLine& line, std::size_t n, std::int32_t fallback) {
   return text::IntOrDefault(player.Evaluate(line.arg[n]), fallback);
 }
 
-platform::Point PointArgument(Player& player, const MacroLine& line, std::size_t n) {
+platform::Point PointArgument(Player& player, MacroLine& line, std::size_t n) {
   return expr::PointFromText(player.Evaluate(line.arg[n]));
 }
 

@@ -25,7 +25,7 @@ int JpegQuality(Player& player) {
 }
 
 std::string FileName(Player& player, MacroLine& line) {
-  std::string name = player.Evaluate(line.arg[1]);
+  std::string name = player.EvaluateArgument(line, 1);
   if (name.empty())
     ReportFatal(player.errors, text::Sjis("保存ファイル名がありません : CaptureBmp"));
   return name;

@@ -4,7 +4,7 @@
 namespace wrenly::core {
 
 void CmdClipbrd(Player& player, MacroLine& line) {
-  player.desktop.clipboard().SetText(player.Evaluate(line.arg[1]));
+  player.desktop.clipboard().SetText(player.EvaluateArgument(line, 1));
 }
 
 // A name that is no variable stores into %0.

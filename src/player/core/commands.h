@@ -18,9 +18,10 @@ void CmdReturn(Player& player, MacroLine& line);
 void CmdEnd(Player& player, MacroLine& line);
 
 enum class Direction { FromTop, Forward, Backward };
-// Jumps to the line whose whole text, upper-cased, equals `target` (upper-cased).
-void JumpTo(Player& player, std::string_view target, Direction direction, std::string_view jumpWord,
-            std::string_view jumpText);
+// Jumps from the line `from` to the line whose whole text, upper-cased, equals `target`
+// (upper-cased).
+void JumpTo(Player& player, MacroLine& from, std::string_view target, Direction direction,
+            std::string_view jumpWord, std::string_view jumpText);
 
 // The block forms and the branch lines, handled before the line's branch is tested.
 void BlockIf(Player& player, MacroLine& line, bool unless);

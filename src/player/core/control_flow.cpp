@@ -18,13 +18,19 @@ bool IsTrue(std::string_view value) { return text::EqualsIgnoringCase(value, "tr
 
 // Jumps to the line whose whole text, upper-cased, equals `target`: the driver's next turn
 // executes it. The jump line, `jumpWord` and `jumpText`, is named when there is no such line.
-void JumpTo(Player& player, std::string_view target, Direction direction, std::string_view jumpWord,
-            std::string_view jumpText) {
-  const MacroProgram& program = player.program;
-  const int current = player.driver.currentLine;
-  int found = direction == Direction::FromTop   ? program.FindFirst(target)
-              : direction == Direction::Forward ? program.FindAfter(target, current)
-                                                : program.FindBefore(target, current);
+void JumpTo(Player& player, MacroLine& from, std::string_view target, Direction direction,
+            std::string_view jumpWord, std::string_view jumpText) {
+  const auto way = static_cast<int>(direction);
+  if (from.jumpDirection != way || from.jumpTarget != target) {
+    const MacroProgram& program = player.program;
+    const int current = player.driver.currentLine;
+    from.jumpFound = direction == Direction::FromTop   ? program.FindFirst(target)
+                     : direction == Direction::Forward ? program.FindAfter(target, current)
+                                                       : program.FindBefore(target, current);
+    from.jumpTarget = target;
+    from.jumpDirection = way;
+  }
+  const int found = from.jumpFound;
   if (found < 0) {
     ReportFatal(player.errors, text::Sjis("該当行がありません : ") + std::string(jumpWord) +
                                    std::string(jumpText));
@@ -42,18 +48,21 @@ std::string JumpTarget(Player& player, std::string_view tail, std::string_view f
 }
 
 // Does the condition of a one-line IF or UNLESS let its tail run?
-bool ConditionHolds(Player& player, const MacroLine& line) {
+bool ConditionHolds(Player& player, MacroLine& line) {
   if (line.arg[1].empty() || line.arg[2].empty()) {
     ReportFatal(player.errors, text::Sjis("引数が足りません : ").append(line.text));
   }
-  return IsTrue(player.Evaluate(line.arg[1])) != (line.condition == ConditionLine::Unless);
+  return IsTrue(player.EvaluateArgument(line, 1)) != (line.condition == ConditionLine::Unless);
 }
 
 // A tail that is itself a one-line condition is taken by this loop, not by recursion, so that no
 // depth of nesting exhausts the stack. Nothing between the two can change whether a line runs.
 void OneLineCondition(Player& player, MacroLine& line) {
   for (MacroLine* current = &line; ConditionHolds(player, *current);) {
-    if (!current->tailLine) current->tailLine = CutTailLine(current->arg1Tail, player.errors);
+    if (!current->tailLine) {
+      current->tailLine = CutTailLine(current->arg1Tail, player.errors);
+      current->tailLine->keepsCuts = current->keepsCuts;
+    }
     current = current->tailLine.get();
     if (current->condition == ConditionLine::None) {
       ExecuteLine(player, *current);
@@ -65,7 +74,7 @@ void OneLineCondition(Player& player, MacroLine& line) {
 }  // namespace
 
 void BlockIf(Player& player, MacroLine& line, bool unless) {
-  bool value = IsTrue(player.Evaluate(line.arg[1])) != unless;
+  bool value = IsTrue(player.EvaluateArgument(line, 1)) != unless;
   DriverState& state = player.driver;
   if (state.ifDepth == kMaxIfDepth) {
     ReportFatal(player.errors,
@@ -86,7 +95,7 @@ void ElseIf(Player& player, MacroLine& line) {
   IfState& branch = state.ifStates[state.ifDepth];
   if (branch == IfState::Running) {
     branch = IfState::Skipping;
-  } else if (branch == IfState::NoBranchYet && IsTrue(player.Evaluate(line.arg[1]))) {
+  } else if (branch == IfState::NoBranchYet && IsTrue(player.EvaluateArgument(line, 1))) {
     branch = IfState::Running;
   }
 }
@@ -115,7 +124,7 @@ void CmdUnlessLine(Player& player, MacroLine& line) { OneLineCondition(player, l
 
 void CmdExitIf(Player& player, MacroLine& line) {
   DriverState& state = player.driver;
-  for (int n = text::IntOrDefault(player.Evaluate(line.arg[1]), 1); state.ifDepth > 0 && n > 0;
+  for (int n = text::IntOrDefault(player.EvaluateArgument(line, 1), 1); state.ifDepth > 0 && n > 0;
        --n) {
     state.ifStates[state.ifDepth] = IfState::NoBranchYet;
     --state.ifDepth;
@@ -123,15 +132,18 @@ void CmdExitIf(Player& player, MacroLine& line) {
 }
 
 void CmdGoto(Player& player, MacroLine& line) {
-  JumpTo(player, JumpTarget(player, line.tail, line.arg[1]), Direction::FromTop, "", line.text);
+  JumpTo(player, line, JumpTarget(player, line.tail, line.arg[1]), Direction::FromTop, "",
+         line.text);
 }
 
 void CmdGotoNext(Player& player, MacroLine& line) {
-  JumpTo(player, JumpTarget(player, line.tail, line.arg[1]), Direction::Forward, "", line.text);
+  JumpTo(player, line, JumpTarget(player, line.tail, line.arg[1]), Direction::Forward, "",
+         line.text);
 }
 
 void CmdGotoBefore(Player& player, MacroLine& line) {
-  JumpTo(player, JumpTarget(player, line.tail, line.arg[1]), Direction::Backward, "", line.text);
+  JumpTo(player, line, JumpTarget(player, line.tail, line.arg[1]), Direction::Backward, "",
+         line.text);
 }
 
 // The call jumps as "GOTO " and the value of argument 1 would: the value is that line's tail, and
@@ -143,12 +155,12 @@ void CmdCall(Player& player, MacroLine& line) {
   }
   ++state.callDepth;
   state.returnLines[state.callDepth] = state.currentLine;
-  const std::string value = player.Evaluate(line.arg[1]);
+  const std::string value = player.EvaluateArgument(line, 1);
   const std::string_view tail = text::jTrimViewOfVisible(text::Visible(value));
   std::string_view rest = tail;
   const std::string_view first =
       tail.starts_with('(') ? expr::NextArgument(rest, player.errors) : tail;
-  JumpTo(player, JumpTarget(player, tail, first), Direction::FromTop, "GOTO ", value);
+  JumpTo(player, line, JumpTarget(player, tail, first), Direction::FromTop, "GOTO ", value);
 }
 
 void CmdReturn(Player& player, MacroLine& line) {

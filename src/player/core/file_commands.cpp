@@ -26,14 +26,14 @@ std::optional<FileMode> ModeNamed(std::string_view mode) {
 }
 
 // The file of argument 1's number, open (both checks of the number).
-TextFile& NumberedFile(Player& player, const MacroLine& line) {
+TextFile& NumberedFile(Player& player, MacroLine& line) {
   return player.files.Opened(IntArgument(player, line, 1, 0), player.errors);
 }
 
 }  // namespace
 
 void CmdOpen(Player& player, MacroLine& line) {
-  const std::string name = player.Evaluate(line.arg[1]);
+  const std::string name = player.EvaluateArgument(line, 1);
   const std::string mode = text::jUpperCase(line.arg[2]);
   const std::int32_t n = IntArgument(player, line, 3, 0);
   expr::FileTable::CheckNumber(n, player.errors);
@@ -82,15 +82,15 @@ void CmdWrite(Player& player, MacroLine& line) {
   if (file.ForReading()) {
     ReportFileFailure(player.env, "WRITE", file.name(), FileFailure::OpenForReading);
   }
-  if (!file.WriteLine(player.Evaluate(line.arg[2]))) {
+  if (!file.WriteLine(player.EvaluateArgument(line, 2))) {
     ReportFileFailure(player.env, "WRITE", file.name(), FileFailure::CannotWrite, file.Error());
   }
 }
 
 // Every line opens, appends and closes the file, so the file is whole at every moment.
 void CmdLog(Player& player, MacroLine& line) {
-  const std::string name = player.Evaluate(line.arg[1]);
-  const std::string text = player.Evaluate(line.arg[2]);
+  const std::string name = player.EvaluateArgument(line, 1);
+  const std::string text = player.EvaluateArgument(line, 2);
   platform::FileOpening opening = player.desktop.system().files().Open(name, FileMode::Append);
   if (!opening.file) {
     ReportFileFailure(player.env, "LOG", name, FileFailure::CannotOpen, opening.error);

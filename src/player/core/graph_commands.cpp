@@ -14,7 +14,7 @@ namespace {
 
 // The slot that argument 1 names; `what` becomes the command word and the number as given.
 int Slot(Player& player, MacroLine& line, std::string_view word, std::string& what) {
-  const std::string number = player.Evaluate(line.arg[1]);
+  const std::string number = player.EvaluateArgument(line, 1);
   what = std::string(word) + " " + number;
   const std::optional<int> n = expr::SlotNumber(number);
   if (!n) expr::ReportBadSlotNumber(player.errors, what);
@@ -54,11 +54,12 @@ platform::Image Load(Player& player, const std::string& file, const std::string&
 void CmdOpenGraph(Player& player, MacroLine& line) {
   std::string what;
   const int n = Slot(player, line, "OPENGRAPH", what);
-  const std::string file = player.Evaluate(line.arg[2]);
+  const std::string file = player.EvaluateArgument(line, 2);
   const std::string shown = "OPENGRAPH " + file;
   CheckFile(player, file, shown);
   if (player.graphs.InUse(n) != nullptr) {
-    if (expr::IsTrueText(player.Evaluate(line.arg[3]))) expr::ReportSlotInUse(player.errors, what);
+    if (expr::IsTrueText(player.EvaluateArgument(line, 3)))
+      expr::ReportSlotInUse(player.errors, what);
     player.graphs.Free(n);  // before the new picture is read: never two in memory at once
   }
   player.graphs.Put(n, Load(player, file, shown));
@@ -67,7 +68,7 @@ void CmdOpenGraph(Player& player, MacroLine& line) {
 void CmdCloseGraph(Player& player, MacroLine& line) {
   std::string what;
   const int n = Slot(player, line, "CLOSEGRAPH", what);
-  if (player.graphs.InUse(n) == nullptr && expr::IsTrueText(player.Evaluate(line.arg[2]))) {
+  if (player.graphs.InUse(n) == nullptr && expr::IsTrueText(player.EvaluateArgument(line, 2))) {
     expr::ReportSlotNotInUse(player.errors, what);
   }
   player.graphs.Free(n);

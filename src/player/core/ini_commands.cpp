@@ -33,10 +33,10 @@ void WriteIni(Player& player, std::string_view operation, const std::string& fil
 
 // A name without a folder is the system's place for INI files (the current folder on Linux).
 void CmdWriteIni(Player& player, MacroLine& line) {
-  const std::string file = player.Evaluate(line.arg[1]);
-  const std::string section = player.Evaluate(line.arg[2]);
-  const std::string key = player.Evaluate(line.arg[3]);
-  const std::string value = player.Evaluate(line.arg[4]);
+  const std::string file = player.EvaluateArgument(line, 1);
+  const std::string section = player.EvaluateArgument(line, 2);
+  const std::string key = player.EvaluateArgument(line, 3);
+  const std::string value = player.EvaluateArgument(line, 4);
   WriteIni(player, "WRITEINI", file, section, key, value);
 }
 
@@ -45,8 +45,8 @@ void CmdSaveIni(Player& player, MacroLine& line) {
   if (macroFile.empty()) {
     ReportFatal(player.errors, text::Sjis("マクロファイル名がありません : saveini"));
   }
-  const std::string key = player.Evaluate(line.arg[1]);
-  const std::string value = player.Evaluate(line.arg[2]);
+  const std::string key = player.EvaluateArgument(line, 1);
+  const std::string value = player.EvaluateArgument(line, 2);
   WriteIni(player, "SAVEINI", expr::MacroIniFile(macroFile), expr::kSaveIniSection, key, value);
 }
 

@@ -38,7 +38,7 @@ void CmdBlockInput(Player& player, MacroLine& line) {
 }
 
 void CmdSetBreakKey(Player& player, MacroLine& line) {
-  const std::string upper = text::jUpperCase(player.Evaluate(line.arg[1]));
+  const std::string upper = text::jUpperCase(player.EvaluateArgument(line, 1));
   const int code = BreakKeyCode(player, upper);
   if (code < 0) {
     player.errors.ReportError(text::Sjis("ブレークキーに指定したキーコードが不正です"), false);

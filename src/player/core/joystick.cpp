@@ -73,7 +73,7 @@ void ReadJoystick(Player& player, int which) {
 
 // "0" reads both joysticks, "2" the second; anything else, nothing included, the first.
 void CmdReadJoystick(Player& player, MacroLine& line) {
-  const std::string which = player.Evaluate(line.arg[1]);
+  const std::string which = player.EvaluateArgument(line, 1);
   ReadJoystick(player, which == "0" ? 0 : which == "2" ? 2 : 1);
 }
 

@@ -38,13 +38,13 @@ void CmdFor(Player& player, MacroLine& line) {
     ReportFatal(player.errors, text::Sjis("制御変数が宣言されていません : ").append(line.text));
   }
   frame.controlVariable = variable->position;
-  player.variables.SetVariableAt(
-      frame.controlVariable, text::IntToText(BoundValue(player, reader.NextBound(player.errors))));
+  player.variables.SetNumberAt(frame.controlVariable,
+                               BoundValue(player, reader.NextBound(player.errors)));
   frame.limitValue = BoundValue(player, reader.NextBound(player.errors));
   frame.stepValue = BoundValue(player, reader.NextBound(player.errors));
 }
 
-void CmdNext(Player& player, MacroLine&) {
+void CmdNext(Player& player, MacroLine& line) {
   DriverState& state = player.driver;
   if (state.forDepth == 0) {
     player.errors.ReportError(text::Sjis("For が無いのに Next が実行されました"), false);
@@ -54,24 +54,24 @@ void CmdNext(Player& player, MacroLine&) {
   const std::string& current = player.variables.GetVariableAt(frame.controlVariable);
   auto next = static_cast<std::int32_t>(
       Wrap(std::int64_t{text::IntOrDefault(current, 0)} + frame.stepValue));
-  player.variables.SetVariableAt(frame.controlVariable, text::IntToText(next));
+  player.variables.SetNumberAt(frame.controlVariable, next);
   if ((frame.stepValue > 0 && next > frame.limitValue) ||
       (frame.stepValue < 0 && next < frame.limitValue)) {
     --state.forDepth;
     return;
   }
-  JumpTo(player, frame.forLineUpper, Direction::Backward, "GOTOBEFORE ", frame.forLineText);
+  JumpTo(player, line, frame.forLineUpper, Direction::Backward, "GOTOBEFORE ", frame.forLineText);
   ++state.currentLine;
 }
 
-void CmdExitFor(Player& player, MacroLine&) {
+void CmdExitFor(Player& player, MacroLine& line) {
   DriverState& state = player.driver;
   if (state.forDepth == 0) {
     player.errors.ReportError(text::Sjis("For ～ Next の外側で ExitFor が実行されました"), false);
     return;
   }
   --state.forDepth;
-  JumpTo(player, "NEXT", Direction::Forward, "GOTONEXT ", "NEXT");
+  JumpTo(player, line, "NEXT", Direction::Forward, "GOTONEXT ", "NEXT");
   ++state.currentLine;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "player/expr/call_cache.h"
 #include "player/expr/error_report.h"
 
 namespace wrenly::core {
@@ -40,6 +41,15 @@ struct MacroLine {
   bool commandResolved = false;
   std::unique_ptr<MacroLine> tailLine;  // the argument-1 tail of a one-line IF, cut
   std::int32_t arg1Variable = -1;       // position of argument 1 when it names a plain variable
+  // A line of the program keeps what evaluating its arguments needs (their calls cut, their
+  // variables found); a line built at run time does not, since it runs once.
+  bool keepsCuts = false;
+  std::unique_ptr<std::array<expr::PreparedText, 6>> prepared;  // made on first use
+  // The last jump from this line, whose target lies where it did: the same text from the same
+  // line is the same line.
+  std::string jumpTarget;
+  int jumpDirection = -1;
+  int jumpFound = -1;
 
  private:
   friend std::unique_ptr<MacroLine> CutLine(std::string text, ErrorReport& errors);

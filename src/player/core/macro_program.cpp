@@ -23,7 +23,10 @@ void MacroProgram::Append(std::string line) {
 MacroLine& MacroProgram::Line(int index, ErrorReport& errors) {
   const auto at = static_cast<std::size_t>(index);
   auto& cut = cuts_[at];
-  if (!cut) cut = CutLine(texts_[at], errors);
+  if (!cut) {
+    cut = CutLine(texts_[at], errors);
+    cut->keepsCuts = true;
+  }
   return *cut;
 }
 

@@ -10,7 +10,7 @@
 namespace wrenly::core {
 
 void CmdMessage(Player& player, MacroLine& line) {
-  int answer = ShowMessageBox(player, player.Evaluate(line.arg[2]), platform::mb::kYesNoCancel);
+  int answer = ShowMessageBox(player, player.EvaluateArgument(line, 2), platform::mb::kYesNoCancel);
   auto variable =
       player.variables.LookupVariable(line.arg[1], player.env.options.varError, player.errors);
   if (variable)

@@ -62,6 +62,12 @@ struct Player {
   platform::DateLocale dateLocale;  // the user's, read once at start
 
   std::string Evaluate(std::string_view text) { return evaluator.Evaluate(text); }
+  // The value of argument n of a line.
+  std::string EvaluateArgument(MacroLine& line, std::size_t n) {
+    if (!line.keepsCuts) return evaluator.Evaluate(line.arg[n]);
+    if (!line.prepared) line.prepared = std::make_unique<std::array<expr::PreparedText, 6>>();
+    return evaluator.Evaluate(line.arg[n], (*line.prepared)[n]);
+  }
 };
 
 }  // namespace wrenly::core

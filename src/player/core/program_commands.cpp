@@ -24,7 +24,7 @@ void WaitUntilEnded(Player& player, platform::ProgramStart& start) {
 }  // namespace
 
 void CmdExec(Player& player, MacroLine& line) {
-  const std::string commandLine = player.Evaluate(line.arg[1]);
+  const std::string commandLine = player.EvaluateArgument(line, 1);
   platform::ProgramStart start = player.desktop.programs().Start(commandLine, WaitAsked(line));
   if (!start.started) {
     player.errors.ReportError(text::Sjis("実行できません：") + commandLine, false);
@@ -34,7 +34,7 @@ void CmdExec(Player& player, MacroLine& line) {
 }
 
 void CmdShell(Player& player, MacroLine& line) {
-  const std::string document = player.Evaluate(line.arg[1]);
+  const std::string document = player.EvaluateArgument(line, 1);
   platform::ProgramStart start = player.desktop.programs().Open(document, WaitAsked(line));
   if (!start.started) {
     player.errors.ReportError(text::Sjis("関連づけしたアプリで開けません : ") + document, false);

@@ -30,14 +30,14 @@ void HandleEventWhileRunning(Player& player, const platform::Event& event) {
 
 // Cut before a character the 63 bytes would split, so that the tip never ends in half of one.
 void CmdHintMessage(Player& player, MacroLine& line) {
-  const std::string tip = player.Evaluate(line.arg[1]);
+  const std::string tip = player.EvaluateArgument(line, 1);
   if (player.resident.trayIcon) {
     player.desktop.resident().SetTrayTip(text::jHeadBytes(tip, kTipBytes));
   }
 }
 
 void CmdHotkey(Player& player, MacroLine& line) {
-  std::string list = text::Sjis("【ホットキー一覧】") + player.Evaluate(line.arg[1]) + "\r\r";
+  std::string list = text::Sjis("【ホットキー一覧】") + player.EvaluateArgument(line, 1) + "\r\r";
   if (player.residentMode) {
     const ResidentState& resident = player.resident;
     for (int i = 0; i <= resident.count; ++i) {

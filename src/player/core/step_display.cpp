@@ -41,7 +41,7 @@ void ShowStep(Player& player, std::string_view executed) {
 }
 
 void CmdStep(Player& player, MacroLine& line) {
-  const std::string s = text::jUpperCase(player.Evaluate(line.arg[1]));
+  const std::string s = text::jUpperCase(player.EvaluateArgument(line, 1));
   if (s == "ON") {
     StepOn(player, line);
   } else if (s == "OFF") {

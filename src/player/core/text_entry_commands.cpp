@@ -50,26 +50,29 @@ void PasteText(Player& player, std::string_view text) {
   ResumeInputBlockIfSuspended(player, suspended);
 }
 
-void CmdPaste(Player& player, MacroLine& line) { PasteText(player, player.Evaluate(line.arg[1])); }
+void CmdPaste(Player& player, MacroLine& line) {
+  PasteText(player, player.EvaluateArgument(line, 1));
+}
 
 void CmdPasteKey(Player& player, MacroLine& line) {
-  player.pasteKey = player.Evaluate(line.arg[1]);
+  player.pasteKey = player.EvaluateArgument(line, 1);
 }
 
 void CmdAutoPaste(Player& player, MacroLine& line) {
-  player.autoPaste = text::jUpperCase(player.Evaluate(line.arg[1])) == "ON";
+  player.autoPaste = text::jUpperCase(player.EvaluateArgument(line, 1)) == "ON";
 }
 
 void CmdSend(Player& player, MacroLine& line) {
-  const std::string characters = player.Evaluate(line.arg[1]);
+  const std::string characters = player.EvaluateArgument(line, 1);
   const platform::CharMessages messages =
-      CharMessagesOf(text::jUpperCase(player.Evaluate(line.arg[2])));
+      CharMessagesOf(text::jUpperCase(player.EvaluateArgument(line, 2)));
   platform::Desktop& desktop = player.desktop;
   desktop.textEntry().SendCharacters(expr::CaretScreenPosition(desktop), characters, messages);
 }
 
 void CmdSetIme(Player& player, MacroLine& line) {
-  player.desktop.textEntry().SetImeOpen(text::jUpperCase(player.Evaluate(line.arg[1])) == "TRUE");
+  player.desktop.textEntry().SetImeOpen(text::jUpperCase(player.EvaluateArgument(line, 1)) ==
+                                        "TRUE");
 }
 
 }  // namespace wrenly::core

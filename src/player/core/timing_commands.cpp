@@ -47,9 +47,9 @@ void CmdAutoDelay(Player& player, MacroLine& line) {
 // key alone.
 void CmdPause(Player& player, MacroLine& line) {
   const bool suspended = SuspendInputBlockIfActive(player);
-  const int code = keys::KeyCodeFromName(player.keyNames, player.Evaluate(line.arg[1]));
+  const int code = keys::KeyCodeFromName(player.keyNames, player.EvaluateArgument(line, 1));
   if (code >= 0) {
-    const std::string message = player.Evaluate(line.arg[2]);
+    const std::string message = player.EvaluateArgument(line, 2);
     if (!message.empty()) PlayerMessageBox(player, message);
     WaitForKey(player, code);
   }

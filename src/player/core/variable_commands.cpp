@@ -22,20 +22,20 @@ std::int32_t TargetVariable(Player& player, MacroLine& line) {
 
 void AddToVariable(Player& player, MacroLine& line, int sign) {
   std::int32_t position = TargetVariable(player, line);
-  const std::string& current = line.arg1Variable >= 0 ? player.variables.GetVariableAt(position)
-                                                      : player.Evaluate(line.arg[1]);
-  std::int32_t value = text::IntOrDefault(current, 0);
-  std::int32_t step = text::IntOrDefault(player.Evaluate(line.arg[2]), 1);
+  const std::int32_t value = line.arg1Variable >= 0
+                                 ? text::IntOrDefault(player.variables.GetVariableAt(position), 0)
+                                 : text::IntOrDefault(player.EvaluateArgument(line, 1), 0);
+  std::int32_t step = text::IntOrDefault(player.EvaluateArgument(line, 2), 1);
   auto sum = static_cast<std::uint32_t>(value) +
              static_cast<std::uint32_t>(sign) * static_cast<std::uint32_t>(step);
-  player.variables.SetVariableAt(position, text::IntToText(static_cast<std::int32_t>(sum)));
+  player.variables.SetNumberAt(position, static_cast<std::int32_t>(sum));
 }
 
 }  // namespace
 
 void CmdSet(Player& player, MacroLine& line) {
   std::int32_t position = TargetVariable(player, line);
-  player.variables.SetVariableAt(position, player.Evaluate(line.arg[2]));
+  player.variables.SetVariableAt(position, player.EvaluateArgument(line, 2));
 }
 
 void CmdInc(Player& player, MacroLine& line) { AddToVariable(player, line, 1); }

@@ -44,7 +44,7 @@ void CmdGetTitle(Player& player, MacroLine& line) {
 // The player has no window of its own to bring to the front first: the window is activated
 // directly, with the desktop's strongest means.
 void CmdActivateWindow(Player& player, MacroLine& line) {
-  const std::string title = player.Evaluate(line.arg[1]);
+  const std::string title = player.EvaluateArgument(line, 1);
   platform::TopWindows& windows = player.desktop.windows();
   const platform::WindowId window = windows.FindByTitle(title);
   const bool suspended = SuspendInputBlockIfActive(player);

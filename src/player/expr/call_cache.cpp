@@ -9,8 +9,12 @@ namespace wrenly::expr {
 
 namespace {
 
-bool IsPlainName(std::string_view raw) {
-  return raw.starts_with('%') && raw.find('[') == std::string_view::npos;
+ArgumentKind KindOf(std::string_view raw) {
+  if (raw.starts_with('(')) return ArgumentKind::Call;
+  if (raw.starts_with('"')) return ArgumentKind::Quoted;
+  if (!raw.starts_with('%')) return ArgumentKind::Word;
+  return raw.find('[') == std::string_view::npos ? ArgumentKind::PlainVariable
+                                                 : ArgumentKind::Variable;
 }
 
 // What a kept cut of `text` takes: the copy of the text, its arguments and the entry around them.
@@ -45,8 +49,8 @@ CutCall CutCallText(std::string_view text, ErrorReport& errors) {
   while (!list.empty()) {
     CutArgument argument;
     argument.raw = NextArgument(list, errors);
-    argument.plainName = IsPlainName(argument.raw);
-    call.arguments.push_back(argument);
+    argument.kind = KindOf(argument.raw);
+    call.arguments.push_back(std::move(argument));
   }
   return call;
 }

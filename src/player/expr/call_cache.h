@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,21 +16,50 @@ namespace wrenly::expr {
 
 class VariableTable;
 
-// The texts of a cut are views into the call text it was cut from: the cache's own copy of it,
-// or, for a cut the cache does not keep, the text being evaluated.
-struct CutArgument {
-  std::string_view raw;  // as cut from the call text
-  // For a plain variable name: its position once found (entries never move), or the table size
-  // at which it was last found absent (the table only grows by declarations).
-  bool plainName = false;
+// What an argument of a call is, as its first character tells.
+enum class ArgumentKind : unsigned char {
+  Word,           // its value is its text
+  Quoted,         // a quoted text
+  Call,           // a parenthesised call
+  PlainVariable,  // a "%" name without an index: always the same entry, when there is one
+  Variable,       // another "%" text: an indexed name, or no variable
+};
+
+// Where a plain variable name was found: its position (entries never move), or the table size
+// at which it was last found absent (the table only grows by declarations).
+struct NamePosition {
   std::int32_t position = -1;
   std::int32_t absentAtSize = -1;
+};
+
+struct CutCall;
+
+// The texts of a cut are views into the call text it was cut from: the cache's own copy of it,
+// the program line it belongs to, or, for a cut the cache does not keep, the text being evaluated.
+struct CutArgument {
+  std::string_view raw;  // as cut from the call text
+  ArgumentKind kind = ArgumentKind::Word;
+  NamePosition name;               // for a PlainVariable
+  std::unique_ptr<CutCall> inner;  // for a Call of a cut that keeps its inner cuts, on first use
 };
 
 struct CutCall {
   const FunctionEntry* entry = nullptr;  // nullptr: the name is not a function
   std::string_view callText;             // the text between the parentheses
   std::vector<CutArgument> arguments;    // every argument of the list, in order
+  // A cut of a text that never changes keeps the cuts of the calls in its arguments too; the
+  // cache's cuts do not, since the cache counts what it keeps.
+  bool keepsInner = false;
+};
+
+// A text that never changes (an argument of a program line), with what its evaluation needs kept
+// beside it once it is first evaluated: the cut of a call and of the calls within it, or the
+// position of a variable.
+struct PreparedText {
+  enum class Kind : unsigned char { Unprepared, Call, PlainVariable, Other };
+  Kind kind = Kind::Unprepared;
+  NamePosition name;
+  std::unique_ptr<CutCall> call;
 };
 
 // Cuts a call text (which begins with "("); an unmatched parenthesis is a fatal report.

@@ -52,6 +52,8 @@ class Evaluator {
   explicit Evaluator(ExprEnvironment& env) : env_(env) {}
 
   std::string Evaluate(std::string_view text);
+  // The same value for a text that never changes, evaluated with what `prepared` keeps of it.
+  std::string Evaluate(std::string_view text, PreparedText& prepared);
 
   ExprEnvironment& Env() { return env_; }
   VariableTable& Variables() { return env_.variables; }
@@ -60,8 +62,16 @@ class Evaluator {
  private:
   friend class CallArguments;
   std::string EvaluateCall(std::string_view text);
+  void CheckDepth(std::string_view text);
+  // A call whose cut `kept` holds, made on first use with its inner cuts kept too.
+  std::string EvaluateKeptCall(std::string_view text, std::unique_ptr<CutCall>& kept);
+  std::string RunCall(CutCall& call, std::string_view text);
+  // Inside a call a variable's value is evaluated again.
+  std::string EvaluateValue(const std::string& value);
   // The value of the variable an argument names as written; nullptr when it names none.
   const std::string* VariableNamed(CutArgument& argument);
+  // The entry of a plain name, with its position kept in `name`; nullptr when there is none.
+  const std::string* PlainVariable(std::string_view raw, NamePosition& name);
 
   ExprEnvironment& env_;
   int depth_ = 0;

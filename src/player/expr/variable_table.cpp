@@ -2,6 +2,8 @@
 #include "player/expr/variable_table.h"
 
 #include <array>
+#include <charconv>
+#include <iterator>
 
 #include "common/text/encoding.h"
 #include "common/text/int_or_default.h"
@@ -94,6 +96,15 @@ std::optional<FoundVariable> VariableTable::LookupVariable(std::string_view name
 void VariableTable::SetVariableAt(std::int32_t position, std::string value) {
   if (position < 0 || position >= Size()) return;
   entries_[Slot(position)].value = std::move(value);
+}
+
+void VariableTable::SetNumberAt(std::int32_t position, std::int32_t value) {
+  if (position < 0 || position >= Size()) return;
+  char digits[12];
+  const auto written = std::to_chars(std::begin(digits), std::end(digits), value);
+  std::string& text = entries_[Slot(position)].value;
+  text.clear();  // then an append, which skips the general replace's checks for overlaps
+  text.append(std::begin(digits), written.ptr);
 }
 
 const std::string& VariableTable::GetVariableAt(std::int32_t position) const {

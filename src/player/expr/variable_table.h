@@ -44,6 +44,9 @@ class VariableTable {
   std::optional<FoundVariable> LookupVariable(std::string_view name, bool varError,
                                               ErrorReport& errors) const;
   void SetVariableAt(std::int32_t position, std::string value);
+  // The same with a number's decimal text, written into the entry's own memory: counters and
+  // loops set one on every turn.
+  void SetNumberAt(std::int32_t position, std::int32_t value);
   const std::string& GetVariableAt(std::int32_t position) const;
   // The DIM declaration: the text after the word DIM. Growing past var::kMaxEntries is fatal.
   void DeclareVariables(std::string_view text, ErrorReport& errors);
