@@ -1,12 +1,12 @@
 """A private X server for the end-to-end tests: Xvfb, optionally the jwm window manager, receiving
 windows, and runs of the real player. Every process started here ends with the session."""
 
+import contextlib
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from end_to_end import (TIMEOUT, Failure, expect, start_jwm,  # noqa: E402,F401
@@ -256,11 +256,19 @@ class Session:
     def xdotool(self, *args):
         return self.run(["xdotool"] + [str(a) for a in args])
 
-    def tap(self, keysym, hold=0.03):
-        """Presses a key for a moment: long enough for a player that looks every few ms."""
+    @contextlib.contextmanager
+    def held(self, keysym):
+        """Holds a key down for the `with` block, and releases it however the block ends, so that
+        a failing case leaves no key down for the next case of the session."""
         self.xdotool("keydown", keysym)
-        time.sleep(hold)
-        self.xdotool("keyup", keysym)
+        try:
+            yield
+        finally:
+            self.xdotool("keyup", keysym)
+
+    def keyboard_grabbed(self):
+        """Whether some client holds the keyboard grabbed, as a menu that has taken it does."""
+        return self.run([self.tool("x11_key_probe"), "--grab"]).strip() == "grabbed"
 
     def answer_box(self, key="Return", caption=CAPTION):
         """Answers the player's next message box by its caption: focuses it and presses a key."""
