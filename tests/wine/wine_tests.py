@@ -359,14 +359,14 @@ def hotkeys_run_their_ranges_and_the_tray_click_ends_the_player(session):
     expect(player.lock_held(), "no lock while resident")
     expect(session.visible_windows(f"^{CAPTION}$") == [], "a window shows while resident")
     window = receiver(session)
-    # Wine sees the keys of X for the Wine window that has the focus, the receiver.
+    # Wine sees the keys of X for the Wine window that has the focus, the receiver. A key that
+    # must run nothing is followed by F7, whose range runs in turn after anything it ran.
     for keys, typed in (("ctrl+F5", "A"), ("ctrl+shift+F6", "ABC"), ("F7", "ABCD"),
-                        ("F5", "ABCD"), ("ctrl+F7", "ABCD"), ("ctrl+F5", "ABCDA")):
-        session.xdotool("key", keys)
-        if typed != "ABCD":
-            got = letters_typed(window, len(typed))
-            expect(got == typed, f"after {keys}: {got}")
-    expect(letters_typed(window, 5) == "ABCDA", "a key that is no hotkey ran a range")
+                        ("F5 F7", "ABCDD"), ("ctrl+F7 F7", "ABCDDD"), ("shift+F6 F7", "ABCDDDD"),
+                        ("ctrl+F5", "ABCDDDDA")):
+        session.xdotool("key", *keys.split())
+        got = letters_typed(window, len(typed))
+        expect(got == typed, f"after {keys}: {got}")
     click_tray_icon(session, 1)  # the left button asks nothing
     click_tray_icon(session, 3)
     session.answer(player_box(session), "Return")  # "終了します": Yes
