@@ -12,9 +12,8 @@ import subprocess
 import tempfile
 
 from wine_session import Failure, Receiver, Session, TIMEOUT, expect, wait_for, windows_path
-from end_to_end import Groups  # noqa: E402
+from end_to_end import RECORDER_CAPTION as CAPTION, Groups  # noqa: E402
 
-CAPTION = "Scribbet V0.18a"
 GROUPS = Groups()
 group = GROUPS.group
 

@@ -18,7 +18,7 @@ from picture_files import channel_distance, read_bitmap, read_jpeg  # noqa: E402
 
 from wine_session import (CAPTION, WINE, BoxAnswerer, Failure, Receiver, Session, TIMEOUT,
                           expect, wait_for, windows_path)
-from end_to_end import Groups  # noqa: E402
+from end_to_end import Groups, ended, next_window  # noqa: E402
 
 GROUPS = Groups()
 group = GROUPS.group
@@ -118,13 +118,8 @@ def clicks_land_where_the_pointer_is_put(session):
 # ---- message boxes --------------------------------------------------------------------------
 
 def player_box(session, answered=()):
-    """The one visible box of the player that is not among those answered (which may take a
-    moment to go), once it has come."""
-    def find():
-        boxes = [box for box in session.visible_windows(f"^{CAPTION}$") if box not in answered]
-        expect(len(boxes) <= 1, f"more than one box: {boxes}")
-        return boxes[0] if boxes else None
-    return wait_for(find, "a message box of the player")
+    return next_window(lambda: session.visible_windows(f"^{CAPTION}$"), answered,
+                       "message box of the player")
 
 
 # MESSAGE asks Yes/No/Cancel; the macro types the answer it got into the receiver. Enter takes
@@ -244,14 +239,6 @@ def start_menu(session, menu_lines, files=None):
     wait_for(lambda: len(session.xdotool("search", "--onlyvisible", "--class", "wrenly.exe",
                                          check=False).split()) >= 2, "the menu")
     return player
-
-
-def ended(player):
-    try:
-        return player.wait(timeout=TIMEOUT)
-    except subprocess.TimeoutExpired:
-        player.kill()
-        raise Failure("the player did not end")
 
 
 @group("menu")

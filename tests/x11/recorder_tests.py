@@ -13,9 +13,8 @@ import subprocess
 import time
 
 from x11_session import Failure, Picture, Session, TIMEOUT, expect, wait_for
-from end_to_end import Groups  # noqa: E402
+from end_to_end import RECORDER_CAPTION as CAPTION, Groups  # noqa: E402
 
-CAPTION = "Scribbet V0.18a"
 GROUPS = Groups()
 group = GROUPS.group
 

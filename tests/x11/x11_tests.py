@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from picture_files import channel_distance, read_bitmap, read_jpeg  # noqa: E402
 
 from x11_session import CAPTION, Failure, Picture, Session, TIMEOUT, expect, wait_for
-from end_to_end import Groups  # noqa: E402
+from end_to_end import Groups, ended, next_window  # noqa: E402
 
 GROUPS = Groups()
 
@@ -296,13 +296,7 @@ def visible_boxes(session):
 
 
 def next_box(session, answered):
-    """The one visible box with the caption that is not among those answered (which may take a
-    moment to go), once it has come."""
-    def find():
-        boxes = [box for box in visible_boxes(session) if box not in answered]
-        expect(len(boxes) <= 1, f"more than one box: {boxes}")
-        return boxes[0] if boxes else None
-    return wait_for(find, "a message box")
+    return next_window(lambda: visible_boxes(session), answered, "message box")
 
 
 def focused_window(session):
@@ -448,15 +442,6 @@ def start_menu(session, folder):
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     wait_for_menu(session)
     return player
-
-
-def ended(player):
-    try:
-        player.wait(timeout=TIMEOUT)
-    except subprocess.TimeoutExpired:
-        player.kill()
-        raise Failure("the player did not end")
-    return player.returncode
 
 
 KEY_MENU = [":k keys", "__KEY abc", ":m macro", "key.mac"]
