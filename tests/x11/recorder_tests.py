@@ -136,12 +136,13 @@ def clicks_on_the_recorder_follow_selfclick(session):
         border = (left_edge, recorder.client()[1] + 60)
         session.xdotool("mousemove", "--sync", *border, "click", "1")
         session.xdotool("mousemove", "--sync", 600, 600, "click", "1")
-        time.sleep(0.2)
-        recorder.quit()
-        clicks = [line for line in recorder.lines() if line.startswith("LCLICK")]
         expected = ["LCLICK 600,600"]
         if selfclick:
             expected.insert(0, f"LCLICK {border[0]},{border[1]}")
+        # The last click's line shows after any line of the click before it.
+        wait_for(lambda: len(text_bands(session, recorder)) >= len(expected), "the clicks' lines")
+        recorder.quit()
+        clicks = [line for line in recorder.lines() if line.startswith("LCLICK")]
         expect(clicks == expected, f"selfclick={selfclick}: {clicks}")
 
 
