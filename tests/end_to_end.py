@@ -1,14 +1,19 @@
 """What the end-to-end tests of the desktops share: their failures and waits, the window manager,
-and the groups of cases that the build registers with ctest, one test per group, each group run
-on a session of its own."""
+the player's runs and boxes, and the groups of cases that the build registers with ctest, one
+test per group, each group run on a session of its own."""
 
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
 # Generous: CI machines are slow and busy; a wait ends as soon as its condition holds.
 TIMEOUT = 30
+
+# The captions of the player's boxes and windows, and of the recorder's window.
+CAPTION = "Wrenly V0.74a"
+RECORDER_CAPTION = "Scribbet V0.18a"
 
 # The window manager's own configuration: a tray, click-to-focus, and none of the default
 # configuration's key bindings (Alt+F1..F10, Alt+Tab, Alt+digits), which would eat typed keys.
@@ -39,6 +44,81 @@ def wait_for(condition, what, timeout=TIMEOUT):
         if time.monotonic() > deadline:
             raise Failure(f"timed out after {timeout} s waiting for {what}")
         time.sleep(0.01)
+
+
+def macro_bytes(text):
+    """A macro as the player reads it: Shift-JIS with CR LF line ends."""
+    return "".join(line + "\r\n" for line in text.strip("\n").split("\n")).encode("cp932")
+
+
+def ended(process):
+    """Waits for a player (or another program) to end and returns its exit code; kills it and
+    fails when it does not end."""
+    try:
+        return process.wait(timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        raise Failure("the player did not end")
+
+
+def next_window(find, answered, what):
+    """The one window among those `find()` lists that is not among those answered (which may take
+    a moment to go), once it has come."""
+    def new():
+        windows = [window for window in find() if window not in answered]
+        expect(len(windows) <= 1, f"more than one {what}: {windows}")
+        return windows[0] if windows else None
+    return wait_for(new, what)
+
+
+class PlayerSession:
+    """What the sessions of both desktops share: the processes they start, which end with the
+    session, the receiving windows, which end with each case, and the player's runs. A session
+    gives `folder`, `tools_dir` and `start_player(macro, **options)`."""
+
+    def __init__(self, tools_dir):
+        self.tools_dir = tools_dir
+        self.processes = []
+        self.receivers = []
+
+    def end_processes(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+        for process in reversed(self.processes):
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+
+    def close_receivers(self):
+        for receiver in self.receivers:
+            receiver.close()
+        self.receivers = []
+
+    def tool(self, name):
+        return os.path.join(self.tools_dir, name)
+
+    def write_macro(self, text):
+        path = tempfile.mktemp(prefix="macro-", suffix=".mac", dir=self.folder)
+        with open(path, "wb") as f:
+            f.write(macro_bytes(text))
+        return path
+
+    def play(self, macro, expected_exit=0, **options):
+        """Runs the player on a macro to its end, started with the session's options; returns
+        its standard error."""
+        process = self.start_player(macro, **options)
+        try:
+            _, err = process.communicate(timeout=TIMEOUT * 2)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            raise Failure(f"the player did not end: {macro!r}")
+        err = err.decode("utf-8", "replace")
+        expect(process.returncode == expected_exit,
+               f"the player ended with {process.returncode}, not {expected_exit}: {err}")
+        return err
 
 
 def start_jwm(spawn, folder, run):

@@ -20,15 +20,18 @@
 #include <atomic>
 #include <chrono>
 #include <clocale>
+#include <condition_variable>
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "box_answer_cases.h"
 #include "common/text/encoding.h"
 
 namespace wrenly::qt {
@@ -169,9 +172,9 @@ TEST_F(QtModuleTest, SpeaksTheLoadersInterfaceAndStartsQtOnlyForABox) {
 }
 
 // Qt sets the C locale from the environment at the first start in a process only, so this test
-// comes first among those that show a box.
+// runs in a process of its own (a test entry of its own in the build).
 TEST_F(QtModuleTest, StartingQtKeepsThePlayersLocale) {
-  if (shown_before_) GTEST_SKIP() << "Qt started before in this process";
+  ASSERT_FALSE(shown_before_) << "Qt started before in this process: run this test alone";
   std::setlocale(LC_ALL, "C");
   const ScopedEnv locale("LC_ALL", "C.UTF-8");
   Show("?", 0, [](QMessageBox& box) { box.defaultButton()->click(); });
@@ -179,47 +182,38 @@ TEST_F(QtModuleTest, StartingQtKeepsThePlayersLocale) {
 }
 
 TEST_F(QtModuleTest, EveryButtonGivesItsWindowsAnswer) {
-  using SB = QMessageBox::StandardButton;
-  const std::vector<SB> expected[] = {
-      {QMessageBox::Ok},
-      {QMessageBox::Ok, QMessageBox::Cancel},
-      {QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore},
-      {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel},
-      {QMessageBox::Yes, QMessageBox::No},
-      {QMessageBox::Retry, QMessageBox::Cancel},
-  };
-  for (unsigned flags = 0; flags <= 5; ++flags) {
-    SCOPED_TRACE(::testing::Message() << "flags " << flags);
-    std::vector<SB> offered;
-    Show("?", flags, [&](QMessageBox& box) {
-      for (QAbstractButton* button : box.buttons()) offered.push_back(box.standardButton(button));
+  for (const test::BoxAnswerCase& c : test::BoxAnswerCases()) {
+    SCOPED_TRACE(::testing::Message() << "flags 0x" << std::hex << c.flags);
+    std::vector<int> offered;
+    Show("?", c.flags, [&](QMessageBox& box) {
+      for (QAbstractButton* button : box.buttons()) {
+        offered.push_back(kAnswerOf.at(box.standardButton(button)));
+      }
       box.defaultButton()->click();
     });
-    EXPECT_EQ(std::multiset<SB>(offered.begin(), offered.end()),
-              std::multiset<SB>(expected[flags].begin(), expected[flags].end()));
-    for (const SB button : expected[flags]) {
-      EXPECT_EQ(Show("?", flags, [&](QMessageBox& box) { box.button(button)->click(); }),
-                kAnswerOf.at(button));
+    EXPECT_EQ(std::multiset<int>(offered.begin(), offered.end()),
+              std::multiset<int>(c.buttons.begin(), c.buttons.end()));
+    for (const int answer : c.buttons) {
+      EXPECT_EQ(Show("?", c.flags,
+                     [&](QMessageBox& box) {
+                       for (QAbstractButton* button : box.buttons()) {
+                         if (kAnswerOf.at(box.standardButton(button)) == answer) button->click();
+                       }
+                     }),
+                answer);
     }
   }
 }
 
+// MB_SETFOREGROUND added, as the player shows its boxes.
 TEST_F(QtModuleTest, EnterAndEscapeAnswerAsOnWindows) {
-  struct Case {
-    unsigned flags;
-    int enter;
-    int escape;  // 0: neither Escape nor closing ends the box
-  };
-  const Case cases[] = {
-      {0x10000, 1, 1}, {0x10001, 1, 2}, {0x10002, 3, 0}, {0x10003, 6, 2},
-      {0x10004, 6, 0}, {0x10005, 4, 2}, {0x10104, 7, 0}, {0x10203, 2, 2},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "flags 0x" << std::hex << c.flags);
-    EXPECT_EQ(Show("?", c.flags, [](QMessageBox& box) { Press(box, Qt::Key_Return); }), c.enter);
+  for (const test::BoxAnswerCase& c : test::BoxAnswerCases()) {
+    const unsigned flags = c.flags | 0x10000;
+    SCOPED_TRACE(::testing::Message() << "flags 0x" << std::hex << flags);
+    EXPECT_EQ(Show("?", flags, [](QMessageBox& box) { Press(box, Qt::Key_Return); }), c.enter);
     bool stayed_after_escape = false;
     bool stayed_after_close = false;
-    const int answer = Show("?", c.flags, [&](QMessageBox& box) {
+    const int answer = Show("?", flags, [&](QMessageBox& box) {
       Press(box, Qt::Key_Escape);
       if (!box.isVisible()) return;
       stayed_after_escape = true;
@@ -312,18 +306,52 @@ TEST_F(QtModuleTest, AnUnreachableDisplayIsAnsweredZeroWithTheReason) {
   EXPECT_EQ(QCoreApplication::instance(), nullptr);
 }
 
+// Clicks the default button of a box still up when its time is over, and fails the test: a box
+// that should have closed by itself then ends as a failure, not as a test that never ends.
+class BoxWatchdog {
+ public:
+  explicit BoxWatchdog(std::chrono::seconds limit)
+      : thread_([this, limit] {
+          std::unique_lock lock(mutex_);
+          if (ended_.wait_for(lock, limit, [this] { return done_; })) return;
+          ADD_FAILURE() << "the box was still up after " << limit.count() << " s";
+          QMetaObject::invokeMethod(
+              QCoreApplication::instance(),
+              [] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box != nullptr) box->defaultButton()->click();
+              },
+              Qt::QueuedConnection);
+        }) {}
+  BoxWatchdog(const BoxWatchdog&) = delete;
+  BoxWatchdog& operator=(const BoxWatchdog&) = delete;
+  ~BoxWatchdog() {
+    {
+      const std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    ended_.notify_all();
+    thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable ended_;
+  bool done_ = false;
+  std::thread thread_;  // last: it starts once the rest is made
+};
+
 // A stop signal only sets a flag; the box must notice it by itself, with nobody at the keyboard.
 TEST_F(QtModuleTest, ABoxClosesWithoutAnAnswerOnceAStopIsRequested) {
   static std::atomic<int> stop{0};
   module()->watchStop(
       +[](void*) -> int { return stop.load(); }, nullptr);
-  const auto start = std::chrono::steady_clock::now();
   for (const unsigned flags : {0x10000u, 0x10004u}) {  // one that Escape ends, one it does not
     SCOPED_TRACE(flags);
     stop = 0;
+    const BoxWatchdog watchdog(std::chrono::seconds(10));
     EXPECT_EQ(Show("?", flags, [](QMessageBox&) { stop = 143; }), 0);
   }
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));  // a hang guard
   stop = 0;
   EXPECT_EQ(Show("?", 0, [](QMessageBox& box) { box.defaultButton()->click(); }), 1);
   module()->watchStop(nullptr, nullptr);
@@ -436,13 +464,19 @@ TEST_F(QtPlayerWindowTest, TheStepDisplayKeepsEveryLine) {
 
 class QtResidentTest : public QtModuleTest {};
 
-// The offscreen platform has no tray: the player then stays resident without an icon.
+// The offscreen platform has no tray: the player then stays resident without an icon, and a tip
+// or a removal for the icon it lacks makes no window and changes no reason.
 TEST_F(QtResidentTest, WithoutATrayNoIconIsAddedAndTheReasonIsGiven) {
   const auto never = [](void*) { ADD_FAILURE() << "a click on an icon that is not there"; };
   EXPECT_FALSE(module()->addTrayIcon("Wrenly V0.74a", never, nullptr));
-  EXPECT_STRNE(module()->lastError(), "");
-  module()->setTrayTip("tip");  // without an icon: nothing happens
+  const std::string reason = module()->lastError();
+  EXPECT_NE(reason.find("no tray"), std::string::npos) << reason;
+  const auto windows = QGuiApplication::allWindows().size();
+  module()->setTrayTip("tip");
   module()->removeTrayIcon();
+  module()->processEvents();
+  EXPECT_EQ(QGuiApplication::allWindows().size(), windows);
+  EXPECT_EQ(module()->lastError(), reason);
 }
 
 // The idle wait ends when one of its descriptors becomes readable, written from elsewhere, and

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Each stop signal ends a READ that waits on a FIFO whose writer sends nothing: the player ends
-through its one shutdown path, with the signal's exit code, and the key it held is released.
+through its one shutdown path, with the signal's exit code, and the key it held is released. The
+signal is sent once the player is seen blocked in the read's wait, so that a stop noticed only
+between lines cannot pass.
 
   a_stop_ends_a_read_that_waits_on_a_pipe.py PROGRAM_DIR
 """
@@ -24,6 +26,25 @@ def wait_for(condition, seconds):
     return condition()
 
 
+def waiting_in_the_read(pid):
+    """Whether the player's thread is blocked in the read's wait: a poll of the pipe and the stop
+    request's descriptor with no time limit (the only wait of the macro once Shift is held)."""
+    try:
+        with open(f"/proc/{pid}/syscall") as f:
+            words = f.read().split()
+        with open(f"/proc/{pid}/stat") as f:
+            state = f.read().rsplit(")", 1)[1].split()[0]
+    except OSError:
+        return False
+    poll, ppoll = {"x86_64": ("7", "271"), "aarch64": (None, "73")}[os.uname().machine]
+    if state != "S" or len(words) < 4 or int(words[2], 16) != 2:
+        return False
+    no_limit = int(words[3], 16)
+    # poll(fds, 2, -1), or ppoll(fds, 2, NULL, ...)
+    return (words[0] == poll and no_limit & 0xFFFFFFFF == 0xFFFFFFFF) or \
+        (words[0] == ppoll and no_limit == 0)
+
+
 def trace(folder):
     try:
         with open(folder.file("trace.txt"), encoding="utf-8", errors="replace") as f:
@@ -45,7 +66,8 @@ def main():
             player = folder.start("read.mac")
             if not wait_for(lambda: "key down 0x10" in trace(folder), 30):
                 failures.append(f"{name}: the macro never held Shift")
-            time.sleep(0.5)  # into the read
+            if not wait_for(lambda: waiting_in_the_read(player.pid), 30):
+                failures.append(f"{name}: the player was never seen waiting in the read")
             player.send_signal(sent)
             try:
                 _, err = player.communicate(timeout=20)

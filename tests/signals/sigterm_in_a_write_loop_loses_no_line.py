@@ -5,12 +5,12 @@ path, and every line written before the signal is in the file, in order, none of
   sigterm_in_a_write_loop_loses_no_line.py PROGRAM_DIR
 """
 import os
-import random
 import signal
 import sys
 import time
 
 from player_folder import PlayerFolder
+from replayable_random import replayable_random
 
 LINE = "line %d of the loop, long enough that the buffer fills and is written out many times"
 
@@ -27,6 +27,7 @@ def check(data):
 
 
 def main():
+    chooser = replayable_random()
     folder = PlayerFolder(sys.argv[1])
     folder.write_macro("loop.mac", [
         "DIM %i", "OPEN out.txt OUTPUT 1", ":loop", "INC %i",
@@ -45,7 +46,7 @@ def main():
                         os.path.getsize(folder.file("out.txt")) > 256 * 1024:
                     break
                 time.sleep(0.005)
-            time.sleep(random.uniform(0, 0.05))
+            time.sleep(chooser.uniform(0, 0.05))
             player.send_signal(signal.SIGTERM)
             _, err = player.communicate(timeout=60)
             with open(folder.file("out.txt"), "rb") as f:

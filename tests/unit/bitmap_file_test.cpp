@@ -221,7 +221,7 @@ struct HostileCase {
   std::string problem;  // UTF-8
 };
 
-TEST(BitmapReader, RefusesWhatItCannotReadWithoutTakingMemoryForIt) {
+TEST(BitmapReader, RefusesWhatItCannotReadWithItsReasonAndNoPixels) {
   const std::string small = Written(Picture(2, 2, {1, 2, 3, 4}));
   Layout rle{40, 2, 1, 8, 1, 2, {0, 0xFFFFFF}, {}, {0, 1}};
   Layout twoBits{40, 4, 1, 2, 0, 4, {0, 1, 2, 3}, {}, {0, 1, 2, 3}};

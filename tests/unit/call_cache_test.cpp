@@ -56,7 +56,8 @@ TEST_F(CallCacheTest, TokenWalksAVariableThroughRepeatedCalls) {
   EXPECT_EQ(variables.GetVariableAt(1), "");
 }
 
-// Many different call texts (built at run time) neither break evaluation nor pile up.
+// Many different call texts built at run time keep their own values; what the kept cuts take is
+// measured against the budget in CallCacheBudget below.
 TEST_F(CallCacheTest, ManyDistinctCallsKeepWorking) {
   for (int i = 0; i < 20000; ++i) {
     Set("%2", "(+ " + std::to_string(i) + " 1)");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -474,12 +475,23 @@ TEST_F(HeadlessDesktopTest, TimePassesOnlyBySleeping) {
             std::vector<int>({2027, 1, 1, 5, 0, 0, 0, 100}));
 }
 
+// The start is compared with the local time the C library gives, to the second.
 TEST_F(HeadlessDesktopTest, ClockStartsAtTheRealTimeUnlessTheScriptFixesIt) {
-  auto& clock = Start().clock();
-  const auto now = clock.Now();
-  EXPECT_GE(now.year, 2024);
-  EXPECT_GE(now.month, 1);
-  EXPECT_LE(now.month, 12);
+  const std::time_t before = std::time(nullptr);
+  const auto now = Start().clock().Now();
+  const std::time_t after = std::time(nullptr);
+  std::tm fields{};
+  fields.tm_year = now.year - 1900;
+  fields.tm_mon = now.month - 1;
+  fields.tm_mday = now.day;
+  fields.tm_hour = now.hour;
+  fields.tm_min = now.minute;
+  fields.tm_sec = now.second;
+  fields.tm_isdst = -1;
+  const std::time_t started = std::mktime(&fields);
+  EXPECT_GE(started, before - 1) << now.year << "-" << now.month << "-" << now.day;
+  EXPECT_LE(started, after + 1) << now.year << "-" << now.month << "-" << now.day;
+  EXPECT_EQ(fields.tm_wday, now.dayOfWeek);
 }
 
 TEST(VirtualTime, CrossesLeapDaysAndWrapsTheMillisecondCount) {
@@ -534,11 +546,41 @@ TEST(DesktopScript, SetsEveryPartOfTheConfiguration) {
 
 struct ScriptErrorCase {
   std::string script;
-  std::string error;
+  std::string error;  // how the error begins
 };
 
+// What a script can set, compared with a configuration no script has touched.
+void ExpectUnchanged(const HeadlessConfig& config) {
+  const HeadlessConfig fresh;
+  EXPECT_EQ(config.answers, fresh.answers);
+  EXPECT_EQ(config.layout, fresh.layout);
+  EXPECT_EQ(config.screen.width, fresh.screen.width);
+  EXPECT_EQ(config.screen.height, fresh.screen.height);
+  EXPECT_TRUE(config.paints.empty());
+  EXPECT_EQ(config.pointer.x, fresh.pointer.x);
+  EXPECT_EQ(config.pointer.y, fresh.pointer.y);
+  EXPECT_FALSE(config.clockStart.has_value());
+  EXPECT_FALSE(config.randomSeed.has_value());
+  EXPECT_TRUE(config.keys.empty());
+  EXPECT_FALSE(config.stop.has_value());
+  EXPECT_TRUE(config.windows.empty());
+  EXPECT_TRUE(config.inputs.empty());
+  EXPECT_EQ(config.clipboard, fresh.clipboard);
+  EXPECT_TRUE(config.programs.empty());
+  EXPECT_EQ(config.imeOpen, fresh.imeOpen);
+  EXPECT_TRUE(config.menu.actions.empty());
+  EXPECT_TRUE(config.menu.files.empty());
+}
+
+// Every kind of directive, each row a faulty script: the first faulty line is named, and nothing
+// of what the lines before it set is kept.
 TEST(DesktopScript, ReportsTheFirstFaultyLineAndChangesNothing) {
+  test::TempFolder folder;
+  folder.Write("text.bmp", "not a picture");
   const ScriptErrorCase cases[] = {
+      {"screen 800 600\npointer 5 5\nanswer ok\nfill 0 0 0 1 1\nwindow T 1 2 3 4\n"
+       "program x runs 5\nfrobnicate 12\n",
+       "desktop script:7: unknown directive \"frobnicate\""},
       {"screen 800 600\n# note\n\nfrobnicate 12\n",
        "desktop script:4: unknown directive \"frobnicate\""},
       {"screen 800", "desktop script:1: wrong number of words; write: screen <width> <height>"},
@@ -574,14 +616,35 @@ TEST(DesktopScript, ReportsTheFirstFaultyLineAndChangesNothing) {
       {"menu press x", "desktop script:1: write: menu click <caption>"},
       {"file choose", "desktop script:1: write: file choose <path> | file cancel"},
       {"file cancel now", "desktop script:1: write: file choose <path> | file cancel"},
+      {"fill 0x1000000 0 0 1 1", "desktop script:1: \"0x1000000\" is not a number from 0 to"},
+      {"fill red 0 0 1 1", "desktop script:1: \"red\" is not a number from 0 to 16777215"},
+      {"fill 0 0 0 -1 1", "desktop script:1: \"-1\" is not a number from 0 to 16384"},
+      {"fill 0 0 0 1", "desktop script:1: wrong number of words; write: fill <colour>"},
+      {"bitmap 0 0", "desktop script:1: wrong number of words; write: bitmap <file> <x> <y>"},
+      {"bitmap " + folder.Path("none.bmp") + " 0 0",
+       "desktop script:1: cannot read \"" + folder.Path("none.bmp") + "\": no such file"},
+      {"bitmap " + folder.Path("text.bmp") + " 0 0",
+       "desktop script:1: \"" + folder.Path("text.bmp") +
+           "\" is no bitmap that can be read: ビットマップファイルではありません"},
+      {"window 1 2 3 4",
+       "desktop script:1: wrong number of words; write: window <title> <x> <y> <width> <height>"},
+      {"window T 1 2 -3 4", "desktop script:1: \"-3\" is not a number from 0 to 16384"},
+      {"program x",
+       "desktop script:1: wrong number of words; write: program <name> refused|runs <ms>"},
+      {"program x runs soon", "desktop script:1: \"soon\" is not a number from 0 to 4294967295"},
+      {"program runs 5", "desktop script:1: write: program <name> refused|runs <ms>"},
+      {"ime half", "desktop script:1: \"half\" is neither open nor closed"},
+      {"input maybe", "desktop script:1: write: input ok [<text>] or input cancel"},
+      {"input cancel now", "desktop script:1: write: input ok [<text>] or input cancel"},
+      {"clipboard", "desktop script:1: wrong number of words; write: clipboard <text>"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);
     HeadlessConfig config;
-    const std::string error = ParseDesktopScript(c.script, config);
+    const std::string error =
+        ParseDesktopScript(c.script, config, "desktop script", &test::TestSystem());
     EXPECT_EQ(error.substr(0, c.error.size()), c.error) << error;
-    EXPECT_EQ(config.screen.width, 1024);
-    EXPECT_TRUE(config.answers.empty());
+    ExpectUnchanged(config);
   }
 }
 

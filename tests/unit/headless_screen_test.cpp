@@ -50,30 +50,5 @@ TEST(HeadlessScreen, ShowsLaterPaintsOverEarlierOnesAndBlackElsewhere) {
   EXPECT_EQ(lines, (std::vector<std::string>{"capture 0,0 2,2", "capture 5,2 10,5"}));
 }
 
-TEST(HeadlessScreen, ScriptErrorsNameTheLineAndTheFile) {
-  test::TempFolder folder;
-  folder.Write("text.bmp", "not a picture");
-  const std::pair<std::string, std::string> cases[] = {
-      {"fill 0x1000000 0 0 1 1", "desktop script:1: \"0x1000000\" is not a number from 0 to"},
-      {"fill red 0 0 1 1", "desktop script:1: \"red\" is not a number from 0 to 16777215"},
-      {"fill 0 0 0 -1 1", "desktop script:1: \"-1\" is not a number from 0 to 16384"},
-      {"fill 0 0 0 1", "desktop script:1: wrong number of words; write: fill <colour>"},
-      {"bitmap 0 0", "desktop script:1: wrong number of words; write: bitmap <file> <x> <y>"},
-      {"bitmap " + folder.Path("none.bmp") + " 0 0",
-       "desktop script:1: cannot read \"" + folder.Path("none.bmp") + "\": no such file"},
-      {"bitmap " + folder.Path("text.bmp") + " 0 0",
-       "desktop script:1: \"" + folder.Path("text.bmp") +
-           "\" is no bitmap that can be read: ビットマップファイルではありません"},
-  };
-  for (const auto& [script, error] : cases) {
-    SCOPED_TRACE(script);
-    HeadlessConfig config;
-    const std::string got =
-        ParseDesktopScript(script, config, "desktop script", &test::TestSystem());
-    EXPECT_EQ(got.substr(0, error.size()), error) << got;
-    EXPECT_TRUE(config.paints.empty());
-  }
-}
-
 }  // namespace
 }  // namespace wrenly::headless

@@ -9,7 +9,6 @@
 
 #include "common/text/encoding.h"
 #include "platform/dialog_rules/input_box.h"
-#include "platform/headless/desktop_script.h"
 #include "test_desktop.h"
 
 namespace wrenly::headless {
@@ -115,25 +114,6 @@ TEST(InputBoxLine, HoldsAtMost255BytesAndNeverHalfACharacter) {
   for (int i = 0; i < 200; ++i) kanji += Sjis("漢");
   EXPECT_EQ(dialog_rules::InputBoxLine(kanji).size(), 254u);
   EXPECT_EQ(dialog_rules::InputBoxLine("a" + kanji).size(), 255u);
-}
-
-TEST(DesktopScriptServices, ReportFaultyLines) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"program x",
-       "desktop script:1: wrong number of words; write: program <name> refused|runs <ms>"},
-      {"program x runs soon", "desktop script:1: \"soon\" is not a number from 0 to 4294967295"},
-      {"program runs 5", "desktop script:1: write: program <name> refused|runs <ms>"},
-      {"ime half", "desktop script:1: \"half\" is neither open nor closed"},
-      {"input maybe", "desktop script:1: write: input ok [<text>] or input cancel"},
-      {"input cancel now", "desktop script:1: write: input ok [<text>] or input cancel"},
-      {"clipboard", "desktop script:1: wrong number of words; write: clipboard <text>"},
-  };
-  for (const auto& [script, error] : cases) {
-    SCOPED_TRACE(script);
-    HeadlessConfig config;
-    EXPECT_EQ(ParseDesktopScript(script, config), error);
-    EXPECT_TRUE(config.programs.empty());
-  }
 }
 
 }  // namespace

@@ -68,16 +68,6 @@ TEST_F(HeadlessWindowsTest, WithoutWindowsThereIsNoForegroundWindow) {
   EXPECT_EQ(windows.WindowAt({0, 0}), kNoWindow);
 }
 
-TEST_F(HeadlessWindowsTest, FaultyWindowLinesNameTheWrongWord) {
-  HeadlessConfig config;
-  EXPECT_EQ(ParseDesktopScript("window 1 2 3 4\n", config),
-            "desktop script:1: wrong number of words; write: window <title> <x> <y> <width> "
-            "<height>");
-  EXPECT_EQ(ParseDesktopScript("window T 1 2 -3 4\n", config),
-            "desktop script:1: \"-3\" is not a number from 0 to 16384");
-  EXPECT_TRUE(config.windows.empty());
-}
-
 TEST_F(HeadlessWindowsTest, ScreenIsBlackInsideAndInvalidOutside) {
   platform::Screen& screen = Start("screen 800 600\n").screen();
   EXPECT_EQ(screen.ScreenSize().width, 800);

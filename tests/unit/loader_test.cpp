@@ -135,8 +135,16 @@ TEST_F(LoaderTest, AnyBytesLoad) {
   contents += std::string("\r\n\x82", 3) + std::string(1 << 20, 'x') + "\r\n\x82";
   folder.Write("bytes.mac", contents);
   LoadMacro(*player, folder.Path("bytes.mac"));
-  EXPECT_GT(player->program.Size(), 0);
-  for (int i = 0; i < player->program.Size(); ++i) player->program.Line(i, player->errors);
+  const std::vector<std::string> program = Program();
+  // CR and LF end lines; lines of control bytes alone are blank, and blanks are trimmed; the
+  // semicolon starts a comment.
+  ASSERT_EQ(program.size(), 3u);
+  EXPECT_EQ(program[0], "!\"#$%&'()*+,-./0123456789:");
+  EXPECT_EQ(program[1], "\x82" + std::string(1 << 20, 'x'));  // a line of a megabyte, whole
+  EXPECT_EQ(program[2], "\x82");                              // a lead byte without its trail
+  for (int i = 0; i < player->program.Size(); ++i) {
+    EXPECT_EQ(player->program.Line(i, player->errors).text, program[static_cast<std::size_t>(i)]);
+  }
 }
 
 TEST_F(LoaderTest, ManyLinesLoad) {

@@ -10,10 +10,20 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
 fail=0
 
-# Runs the macro, presses Ctrl+C once it holds Shift and has had `settle` seconds to get to its
-# wait, and checks the player's end.
+# Whether the player's thread waits in a read: Wine's threads wait for the Wine server in a read of
+# a pipe, so a thread that two looks in a row find in the same read, without having switched out
+# in between, is blocked there.
+waits_in_a_read() {
+  local first second
+  first=$(cat "/proc/$1/syscall" && grep ^voluntary_ctxt_switches "/proc/$1/status") || return 1
+  second=$(cat "/proc/$1/syscall" && grep ^voluntary_ctxt_switches "/proc/$1/status") || return 1
+  [ "${first%% *}" = 0 ] && [ "$first" = "$second" ]
+}
+
+# Runs the macro, presses Ctrl+C once it holds Shift (and, with `in_read` set, once it waits in
+# the read that follows), and checks the player's end.
 expect_ctrl_c_ends() {
-  local case=$1 settle=$2 macro=$3
+  local case=$1 in_read=$2 macro=$3
   printf '%s' "$macro" >"$work/$case.mac"
   "$wrapper" "$prefix" "$player" --headless "-FILE=Z:${work//\//\\}\\$case.mac" \
     2>"$work/$case.trace" &
@@ -22,7 +32,14 @@ expect_ctrl_c_ends() {
     grep -q "key down 0x10" "$work/$case.trace" && break
     sleep 0.1
   done
-  sleep "$settle"
+  if [ "$in_read" = 1 ]; then
+    local seen=0
+    for _ in $(seq 600); do
+      waits_in_a_read "$pid" && { seen=1; break; }
+      sleep 0.1
+    done
+    [ "$seen" = 1 ] || { echo "FAIL ($case): the player was never seen waiting in the read"; fail=1; }
+  fi
   kill -INT "$pid"
   # A player that the request does not reach would wait for ever.
   for _ in $(seq 300); do
@@ -53,6 +70,6 @@ for _ in $(seq 600); do
   grep -q serving "$work/serving" && break
   sleep 0.1
 done
-expect_ctrl_c_ends read_on_a_pipe 2 \
+expect_ctrl_c_ends read_on_a_pipe 1 \
   $'DIM %s\r\nKEY [SHIFT]++\r\nOPEN \\\\.\\pipe\\'"$pipe"$' INPUT 1\r\nREAD 1 %s\r\n'
 exit $fail

@@ -10,12 +10,10 @@ import os
 import shutil
 import subprocess
 import tempfile
-import time
 
 from wine_session import Failure, Receiver, Session, TIMEOUT, expect, wait_for, windows_path
-from end_to_end import Groups  # noqa: E402
+from end_to_end import RECORDER_CAPTION as CAPTION, Groups  # noqa: E402
 
-CAPTION = "Scribbet V0.18a"
 GROUPS = Groups()
 group = GROUPS.group
 
@@ -58,7 +56,8 @@ def a_recording_plays_back_the_same_keys_and_clicks(session):
     session.xdotool("mousemove", "--sync", x, y, "click", "1")
     typed = presses(typing.wait_lines("key", 10))
     clicks = typing.wait_lines("button", 2)
-    time.sleep(0.3)
+    # The click's line shows in the recorder's window once it has been recorded.
+    wait_for(lambda: f"LCLICK {x},{y}" in session.probe("box", CAPTION), "the click's line")
     quit_and_cancel(session, process, window)
     with open(os.path.join(folder, "Wrenly.MAC"), "rb") as f:
         data = f.read()

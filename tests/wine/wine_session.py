@@ -10,14 +10,12 @@ import tempfile
 import threading
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from end_to_end import (TIMEOUT, Failure, expect, start_jwm,  # noqa: E402,F401
-                        wait_for)
+from end_to_end import (CAPTION, TIMEOUT, Failure, PlayerSession, expect,  # noqa: E402,F401
+                        start_jwm, wait_for)
 from xvfb_server import start_xvfb  # noqa: E402
 
 WINE = "/usr/lib/wine/wine64"
 WINESERVER = "/usr/lib/wine/wineserver"
-
-CAPTION = "Wrenly V0.74a"
 
 
 def windows_path(path):
@@ -25,12 +23,7 @@ def windows_path(path):
     return "Z:" + os.path.abspath(path).replace("/", "\\")
 
 
-def macro_bytes(text):
-    """A macro as the player reads it: Shift-JIS with CR LF line ends."""
-    return "".join(line + "\r\n" for line in text.strip("\n").split("\n")).encode("cp932")
-
-
-class Session:
+class Session(PlayerSession):
     """One private X server with jwm, and Wine on it. `display` (":N") names the server to start;
     by default the server picks a free one."""
 
@@ -38,10 +31,8 @@ class Session:
         prefix = os.environ.get("WINEPREFIX")
         if not prefix or not os.path.isdir(prefix):
             raise Failure("WINEPREFIX must name the Wine prefix made for the tests")
+        super().__init__(tools_dir)
         self.bin_dir = bin_dir
-        self.tools_dir = tools_dir
-        self.processes = []
-        self.receivers = []
         self.folder = tempfile.mkdtemp(prefix="wrenly-wine-")
         self.env = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG="-all", LC_ALL="C.UTF-8")
         self.env.pop("WAYLAND_DISPLAY", None)
@@ -90,15 +81,7 @@ class Session:
 
     def close(self):
         self._stop_wine()
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-        for process in reversed(self.processes):
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        self.end_processes()
         shutil.rmtree(self.folder, ignore_errors=True)
 
     def run(self, args, check=True, quiet=False):
@@ -111,14 +94,6 @@ class Session:
             if check:
                 raise Failure(f"{args} failed with {result.returncode}: {result.stderr!r}")
         return result.stdout.decode("utf-8", "replace")
-
-    def close_receivers(self):
-        for receiver in self.receivers:
-            receiver.close()
-        self.receivers = []
-
-    def tool(self, name):
-        return os.path.join(self.tools_dir, name)
 
     def wine(self, program, *args, **kwargs):
         """Starts a Windows program; it ends with the session."""
@@ -164,30 +139,12 @@ class Session:
                 f.write(("\r\n".join(lines) + "\r\n").encode("cp932"))
         return folder
 
-    def write_macro(self, text):
-        path = tempfile.mktemp(prefix="macro-", suffix=".mac", dir=self.folder)
-        with open(path, "wb") as f:
-            f.write(macro_bytes(text))
-        return path
-
     def start_player(self, macro, options=None):
         """Starts wrenly.exe on a macro text, with its options changed as given."""
         player = os.path.join(self.program_folder(options), "wrenly.exe")
         return self.wine(player, "-FILE=" + windows_path(self.write_macro(macro)),
                          stdout=subprocess.PIPE, stderr=subprocess.PIPE)
 
-    def play(self, macro, options=None, expected_exit=0):
-        """Runs wrenly.exe on a macro to its end; returns its standard error."""
-        process = self.start_player(macro, options)
-        try:
-            _, err = process.communicate(timeout=TIMEOUT * 2)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            raise Failure(f"the player did not end: {macro!r}")
-        err = err.decode("utf-8", "replace")
-        expect(process.returncode == expected_exit,
-               f"the player ended with {process.returncode}, not {expected_exit}: {err}")
-        return err
 
 
 class Receiver:

@@ -20,7 +20,7 @@ from picture_files import channel_distance, read_bitmap, read_jpeg  # noqa: E402
 
 from wine_session import (CAPTION, WINE, BoxAnswerer, Failure, Receiver, Session, TIMEOUT,
                           expect, wait_for, windows_path)
-from end_to_end import Groups  # noqa: E402
+from end_to_end import Groups, ended, next_window  # noqa: E402
 
 GROUPS = Groups()
 group = GROUPS.group
@@ -120,13 +120,8 @@ def clicks_land_where_the_pointer_is_put(session):
 # ---- message boxes --------------------------------------------------------------------------
 
 def player_box(session, answered=()):
-    """The one visible box of the player that is not among those answered (which may take a
-    moment to go), once it has come."""
-    def find():
-        boxes = [box for box in session.visible_windows(f"^{CAPTION}$") if box not in answered]
-        expect(len(boxes) <= 1, f"more than one box: {boxes}")
-        return boxes[0] if boxes else None
-    return wait_for(find, "a message box of the player")
+    return next_window(lambda: session.visible_windows(f"^{CAPTION}$"), answered,
+                       "message box of the player")
 
 
 # MESSAGE asks Yes/No/Cancel; the macro types the answer it got into the receiver. Enter takes
@@ -252,14 +247,6 @@ def wait_for_menu(session):
                                          check=False).split()) >= 2, "the menu")
 
 
-def ended(player):
-    try:
-        return player.wait(timeout=TIMEOUT)
-    except subprocess.TimeoutExpired:
-        player.kill()
-        raise Failure("the player did not end")
-
-
 @group("menu")
 def a_typed_key_picks_an_entry_whose_keys_reach_the_window(session):
     window = receiver(session)
@@ -380,14 +367,14 @@ def hotkeys_run_their_ranges_and_the_tray_click_ends_the_player(session):
     expect(player.lock_held(), "no lock while resident")
     expect(session.visible_windows(f"^{CAPTION}$") == [], "a window shows while resident")
     window = receiver(session)
-    # Wine sees the keys of X for the Wine window that has the focus, the receiver.
+    # Wine sees the keys of X for the Wine window that has the focus, the receiver. A key that
+    # must run nothing is followed by F7, whose range runs in turn after anything it ran.
     for keys, typed in (("ctrl+F5", "A"), ("ctrl+shift+F6", "ABC"), ("F7", "ABCD"),
-                        ("F5", "ABCD"), ("ctrl+F7", "ABCD"), ("ctrl+F5", "ABCDA")):
-        session.xdotool("key", keys)
-        if typed != "ABCD":
-            got = letters_typed(window, len(typed))
-            expect(got == typed, f"after {keys}: {got}")
-    expect(letters_typed(window, 5) == "ABCDA", "a key that is no hotkey ran a range")
+                        ("F5 F7", "ABCDD"), ("ctrl+F7 F7", "ABCDDD"), ("shift+F6 F7", "ABCDDDD"),
+                        ("ctrl+F5", "ABCDDDDA")):
+        session.xdotool("key", *keys.split())
+        got = letters_typed(window, len(typed))
+        expect(got == typed, f"after {keys}: {got}")
     click_tray_icon(session, 1)  # the left button asks nothing
     click_tray_icon(session, 3)
     session.answer(player_box(session), "Return")  # "終了します": Yes

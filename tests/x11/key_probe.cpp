@@ -2,13 +2,33 @@
 //
 // key_probe KEYSYM...   one line per keysym: "<keysym> down" or "<keysym> up", then one line
 //                       "buttons <n> ..." with the mouse buttons down ("buttons" alone: none).
+// key_probe --grab      "grabbed" when another client holds the keyboard grabbed, else "free";
+//                       a grab it takes itself to find out is released at once.
 #include <X11/Xlib.h>
 
 #include <cstdio>
+#include <cstring>
+
+namespace {
+
+int TellGrab(Display* display) {
+  const int status = XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync,
+                                   GrabModeAsync, CurrentTime);
+  if (status == GrabSuccess) {
+    XUngrabKeyboard(display, CurrentTime);
+    XSync(display, False);
+  }
+  std::printf("%s\n", status == AlreadyGrabbed ? "grabbed" : "free");
+  XCloseDisplay(display);
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return 1;
+  if (argc == 2 && std::strcmp(argv[1], "--grab") == 0) return TellGrab(display);
   char keys[32] = {};
   XQueryKeymap(display, keys);
   for (int i = 1; i < argc; ++i) {

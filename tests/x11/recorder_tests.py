@@ -13,9 +13,8 @@ import subprocess
 import time
 
 from x11_session import Failure, Picture, Session, TIMEOUT, expect, wait_for
-from end_to_end import Groups  # noqa: E402
+from end_to_end import RECORDER_CAPTION as CAPTION, Groups  # noqa: E402
 
-CAPTION = "Scribbet V0.18a"
 GROUPS = Groups()
 group = GROUPS.group
 
@@ -137,12 +136,13 @@ def clicks_on_the_recorder_follow_selfclick(session):
         border = (left_edge, recorder.client()[1] + 60)
         session.xdotool("mousemove", "--sync", *border, "click", "1")
         session.xdotool("mousemove", "--sync", 600, 600, "click", "1")
-        time.sleep(0.2)
-        recorder.quit()
-        clicks = [line for line in recorder.lines() if line.startswith("LCLICK")]
         expected = ["LCLICK 600,600"]
         if selfclick:
             expected.insert(0, f"LCLICK {border[0]},{border[1]}")
+        # The last click's line shows after any line of the click before it.
+        wait_for(lambda: len(text_bands(session, recorder)) >= len(expected), "the clicks' lines")
+        recorder.quit()
+        clicks = [line for line in recorder.lines() if line.startswith("LCLICK")]
         expect(clicks == expected, f"selfclick={selfclick}: {clicks}")
 
 
@@ -281,12 +281,13 @@ def the_tools_note_a_colour_and_a_title(session):
     picture = session.picture(title="picture", geometry=(400, 300, 128, 96))
     left, top, _, _ = client(session, picture.window)
     x, y = left + 20, top + 40
+    # Each tool notes its line once its delay has passed: the text shows one line more.
     recorder.click_panel(84 + 12, 30 + 10)  # the colour button
     session.xdotool("mousemove", "--sync", x, y)
-    time.sleep(2)
+    wait_for(lambda: len(text_bands(session, recorder)) == 1, "the colour's line")
     recorder.click_panel(113, 30 + 10)  # the title button, which a narrow window cuts
     session.xdotool("windowactivate", "--sync", picture.window)
-    time.sleep(2)
+    wait_for(lambda: len(text_bands(session, recorder)) == 2, "the title's line")
     recorder.quit()
     notes = [line for line in recorder.lines() if line.startswith(";")]
     colour = f'; Color="{Picture.expected_pixel(20, 40):X}"'
@@ -315,10 +316,15 @@ def a_copy_is_saved_and_added_to_the_menu_file(session):
 @group("recorder")
 def the_close_box_writes_no_macro_but_the_window_place(session):
     recorder = Recorder(session, "top=-20\nleft=30\nwidth=150")
+    # Moved away from where the options put it: the place written is the new one.
+    before = recorder.client()
+    session.xdotool("windowmove", "--relative", recorder.window, 40, -30)
+    wait_for(lambda: recorder.client()[:2] != before[:2], "the window to move")
+    x, y, width, _ = recorder.client()
+    moved_x, moved_y = x - before[0], y - before[1]
     # The frame's close box, at the right end of its title bar.
     frame = session.run(["xprop", "-id", str(recorder.window), "_NET_FRAME_EXTENTS"])
     left, right, top, _ = [int(v) for v in frame.split("=")[1].split(",")]
-    x, y, width, _ = recorder.client()
     session.xdotool("mousemove", "--sync", x + width + right - top * 3 // 4, y - top // 2,
                     "click", "1")
     try:
@@ -328,7 +334,8 @@ def the_close_box_writes_no_macro_but_the_window_place(session):
     expect(recorder.process.returncode == 0, recorder.process.returncode)
     expect(not os.path.exists(recorder.path("Wrenly.MAC")), "a macro was written")
     ini = recorder.read("Scribbet.INI").decode()
-    expect("top=-20\r\n" in ini and "left=30\r\n" in ini and "width=150\r\n" in ini, ini)
+    place = f"top={-20 + moved_y}\r\nleft={30 + moved_x}\r\n"
+    expect(place in ini and "width=150\r\n" in ini, f"{place!r} and width=150 in {ini!r}")
 
 
 @group("recorder")

@@ -12,7 +12,6 @@ import os
 import signal
 import struct
 import subprocess
-import time
 
 from x11_session import Failure, Session, TIMEOUT, expect, wait_for
 from x11_tests import ended, menu_dropped, menu_folder
@@ -65,7 +64,8 @@ class Resident:
         icon comes right after the registration)."""
         wait_for(lambda: self.notices().count("registered as id") >= count,
                  f"{count} registered hotkeys (notices: {self.notices()})")
-        time.sleep(0.3)
+        wait_for(lambda: tray_icon(self.session) or "no tray hosts icons" in self.notices(),
+                 f"the tray icon or the notice that there is none ({self.notices()})")
 
 
 def lock_held(session):
@@ -161,7 +161,7 @@ def the_call_up_hotkey_opens_the_menu(session):
     resident = Resident(session, ["hotkey=[F5]", "KEY a"], ini_lines=["TSR_hotkey=[F11]"])
     resident.wait_registered(2)
     press_until(session, "F11", lambda: menu_dropped(session), "the menu")
-    time.sleep(0.1)  # its keyboard grab follows its mapping
+    wait_for(session.keyboard_grabbed, "the menu to grab the keyboard")
     session.xdotool("key", "x")  # not the entry's key, which the server would take as held
     expect(receiver.key_presses(1) == ["y"], "the menu's entry did not run")
     expect(ended(resident.process) == 0, resident.process.returncode)

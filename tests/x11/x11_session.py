@@ -1,24 +1,17 @@
 """A private X server for the end-to-end tests: Xvfb, optionally the jwm window manager, receiving
 windows, and runs of the real player. Every process started here ends with the session."""
 
+import contextlib
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from end_to_end import (TIMEOUT, Failure, expect, start_jwm,  # noqa: E402,F401
-                        wait_for)
+from end_to_end import (CAPTION, TIMEOUT, Failure, PlayerSession, expect,  # noqa: E402,F401
+                        start_jwm, wait_for)
 from xvfb_server import start_xvfb  # noqa: E402
-
-CAPTION = "Wrenly V0.74a"
-
-
-def macro_bytes(text):
-    """A macro as the player reads it: Shift-JIS with CR LF line ends."""
-    return "".join(line + "\r\n" for line in text.strip("\n").split("\n")).encode("cp932")
 
 
 class Receiver:
@@ -115,17 +108,15 @@ class Picture:
         self.process.wait()
 
 
-class Session:
+class Session(PlayerSession):
     """One private X server of the size `screen`. `wm`: start jwm. `shm`: the server offers shared
     memory (MIT-SHM).
     Players run from the build's program folder or from a copy of it without the Qt module,
     whose message boxes answer by themselves."""
 
     def __init__(self, bin_dir, tools_dir, wm, shm=True, screen="1024x768x24"):
+        super().__init__(tools_dir)
         self.bin_dir = bin_dir
-        self.tools_dir = tools_dir
-        self.processes = []
-        self.receivers = []
         self.wm = wm
         self.folder = tempfile.mkdtemp(prefix="wrenly-x11-")
         runtime = os.path.join(self.folder, "runtime")
@@ -170,15 +161,7 @@ class Session:
         return folder
 
     def close(self):
-        for process in reversed(self.processes):
-            if process.poll() is None:
-                process.terminate()
-        for process in reversed(self.processes):
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        self.end_processes()
         shutil.rmtree(self.folder, ignore_errors=True)
 
     def run(self, args, check=True):
@@ -188,9 +171,6 @@ class Session:
         if check and result.returncode != 0:
             raise Failure(f"{args} failed with {result.returncode}: {result.stderr}")
         return result.stdout
-
-    def tool(self, name):
-        return os.path.join(self.tools_dir, name)
 
     def receiver(self, title="receiver", geometry=(100, 100, 400, 300)):
         """A new window that has the keyboard; under the window manager it is also the active
@@ -215,36 +195,12 @@ class Session:
             self.xdotool("windowactivate", "--sync", picture.window)
         return picture
 
-    def close_receivers(self):
-        for receiver in self.receivers:
-            receiver.close()
-        self.receivers = []
-
-    def write_macro(self, text):
-        path = tempfile.mktemp(prefix="macro-", suffix=".mac", dir=self.folder)
-        with open(path, "wb") as f:
-            f.write(macro_bytes(text))
-        return path
-
     def start_player(self, macro, qt=False, env=None):
         """Starts `wrenly` on a macro text; without `qt` from the folder without the Qt module."""
         folder = self.bin_dir if qt else self.noqt_folder
         return self._spawn([os.path.join(folder, "wrenly"), "-FILE=" + self.write_macro(macro)],
                            stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                            **({"env": env} if env else {}))
-
-    def play(self, macro, qt=False, expected_exit=0, env=None):
-        """Runs `wrenly` on a macro to its end; returns its standard error."""
-        process = self.start_player(macro, qt, env)
-        try:
-            _, err = process.communicate(timeout=TIMEOUT * 2)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            raise Failure(f"the player did not end: {macro!r}")
-        err = err.decode("utf-8", "replace")
-        expect(process.returncode == expected_exit,
-               f"the player ended with {process.returncode}, not {expected_exit}: {err}")
-        return err
 
     def keys_down(self, *keysyms):
         """The keys among `keysyms` and the mouse buttons that the server holds down."""
@@ -256,11 +212,25 @@ class Session:
     def xdotool(self, *args):
         return self.run(["xdotool"] + [str(a) for a in args])
 
-    def tap(self, keysym, hold=0.03):
-        """Presses a key for a moment: long enough for a player that looks every few ms."""
-        self.xdotool("keydown", keysym)
-        time.sleep(hold)
-        self.xdotool("keyup", keysym)
+    @contextlib.contextmanager
+    def held(self, keysym):
+        """Holds a key down for the `with` block, and releases it however the block ends, so that
+        a failing case leaves no key down for the next case of the session. The server repeats
+        no key meanwhile: a repeated press would reach whatever window comes up, a box the
+        block waits for among them."""
+        self.run(["xset", "r", "off"])
+        try:
+            self.xdotool("keydown", keysym)
+            try:
+                yield
+            finally:
+                self.xdotool("keyup", keysym)
+        finally:
+            self.run(["xset", "r", "on"])
+
+    def keyboard_grabbed(self):
+        """Whether some client holds the keyboard grabbed, as a menu that has taken it does."""
+        return self.run([self.tool("x11_key_probe"), "--grab"]).strip() == "grabbed"
 
     def answer_box(self, key="Return", caption=CAPTION):
         """Answers the player's next message box by its caption: focuses it and presses a key."""

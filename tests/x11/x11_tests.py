@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from picture_files import channel_distance, read_bitmap, read_jpeg  # noqa: E402
 
 from x11_session import CAPTION, Failure, Picture, Session, TIMEOUT, expect, wait_for
-from end_to_end import Groups  # noqa: E402
+from end_to_end import Groups, ended, next_window  # noqa: E402
 
 GROUPS = Groups()
 
@@ -218,17 +218,17 @@ def sigterm_releases_held_keys_and_buttons(session):
 @group("ending", wm=False)
 def sigkill_leaves_no_key_or_button_of_the_player_down(session):
     # Another client's key, held as a user's would be, is none of the player's to release.
-    session.xdotool("keydown", "a")
-    player = session.start_player("MOVETO 300,300\nKEY [SHIFT]++ [CTRL]++ [RCLICK]++\n"
-                                  ":loop\nDELAY 20\nGOTO :loop")
-    everything = HELD + ("a",)
-    wait_for(lambda: session.keys_down(*everything) == {"Shift_L", "Control_L", "button3", "a"},
-             "the player to hold Shift, Ctrl and the right button")
-    player.kill()
-    player.wait()
-    wait_for(lambda: session.keys_down(*everything) == {"a"},
-             "the input guard to release what the player held")
-    session.xdotool("keyup", "a")
+    with session.held("a"):
+        player = session.start_player("MOVETO 300,300\nKEY [SHIFT]++ [CTRL]++ [RCLICK]++\n"
+                                      ":loop\nDELAY 20\nGOTO :loop")
+        everything = HELD + ("a",)
+        wait_for(lambda: session.keys_down(*everything) == {"Shift_L", "Control_L", "button3",
+                                                            "a"},
+                 "the player to hold Shift, Ctrl and the right button")
+        player.kill()
+        player.wait()
+        wait_for(lambda: session.keys_down(*everything) == {"a"},
+                 "the input guard to release what the player held")
 
 
 def start_loop(session, macro, setup="", qt=False):
@@ -239,23 +239,21 @@ def start_loop(session, macro, setup="", qt=False):
     return player
 
 
-def tap_until_it_ends(session, player, keysym):
-    """Taps a key until the player ends; returns its exit code. A busy machine may leave the
-    player unscheduled for longer than a tap, so one tap alone could be missed (the key state is
-    whether a key is down now, as on Windows)."""
-    for _ in range(20):
-        session.tap(keysym)
+def hold_until_it_ends(session, player, keysym):
+    """Holds a key down until the player ends, and returns its exit code: the player looks at
+    whether the key is down now, as on Windows, so a key held cannot be missed however long a
+    busy machine leaves the player unscheduled."""
+    with session.held(keysym):
         try:
-            return player.wait(timeout=1)
+            return player.wait(timeout=TIMEOUT)
         except subprocess.TimeoutExpired:
-            pass
-    raise Failure(f"the player did not stop on {keysym}")
+            raise Failure(f"the player did not stop while {keysym} was held")
 
 
 @group("ending", wm=False)
 def the_break_key_stops_a_delay_loop(session):
     player = start_loop(session, ":loop\nDELAY 10\nGOTO :loop")
-    expect(tap_until_it_ends(session, player, "Escape") == 0, player.returncode)
+    expect(hold_until_it_ends(session, player, "Escape") == 0, player.returncode)
     err = player.stderr.read().decode("utf-8", "replace")
     expect("マクロの実行を中断します" in err, f"no break message: {err}")
 
@@ -264,22 +262,16 @@ def the_break_key_stops_a_delay_loop(session):
 def the_break_key_cuts_a_sliced_delay_short(session):
     start = time.monotonic()
     player = start_loop(session, "DELAY 60000 10", setup="SETBREAKKEY [F12]")
-    expect(tap_until_it_ends(session, player, "F12") == 0, player.returncode)
+    expect(hold_until_it_ends(session, player, "F12") == 0, player.returncode)
     expect(time.monotonic() - start < 30, "the delay was not cut short")
 
 
 @group("break_box", wm=True)
 def the_break_message_is_a_box_answered_from_outside(session):
     player = start_loop(session, ":loop\nDELAY 10\nGOTO :loop", qt=True)
-    shown = lambda: session.run(["xdotool", "search", "--onlyvisible", "--name", CAPTION],
-                                check=False).split()
-    for _ in range(20):  # as in tap_until_it_ends
-        session.tap("Escape")
-        try:
-            wait_for(shown, "the break message", timeout=1)
-            break
-        except Failure:
-            pass
+    # Held until the box shows, as in hold_until_it_ends.
+    with session.held("Escape"):
+        wait_for(lambda: visible_boxes(session), "the break message")
     session.answer_box("Return")
     expect(player.wait(timeout=TIMEOUT) == 0, player.returncode)
 
@@ -304,13 +296,7 @@ def visible_boxes(session):
 
 
 def next_box(session, answered):
-    """The one visible box with the caption that is not among those answered (which may take a
-    moment to go), once it has come."""
-    def find():
-        boxes = [box for box in visible_boxes(session) if box not in answered]
-        expect(len(boxes) <= 1, f"more than one box: {boxes}")
-        return boxes[0] if boxes else None
-    return wait_for(find, "a message box")
+    return next_window(lambda: visible_boxes(session), answered, "message box")
 
 
 def focused_window(session):
@@ -338,11 +324,10 @@ def boxes_answered_with_keys(session):
     player = session.start_player(BOXES, qt=True)
     answered = []
     answer_own_box(session, "Return", answered)
-    question = answer_own_box(session, "Escape", answered)
-    time.sleep(0.3)
-    expect(visible_boxes(session) == [question], "Escape closed the Yes/No box")
-    answered.remove(question)
-    answer_own_box(session, "Return", answered)
+    answer_own_box(session, "Escape", answered)
+    # A box takes its keys in order: had Escape closed the Yes/No box, this Return would answer
+    # the MESSAGE box, and the run would not end at the Escape below.
+    session.xdotool("key", "Return")
     answer_own_box(session, "Escape", answered)
     expect(player.wait(timeout=TIMEOUT) == 0, player.returncode)
     # Tab moves to No: the run ends with exit code 1 before the MESSAGE box.
@@ -446,8 +431,9 @@ def menu_dropped(session):
 
 
 def wait_for_menu(session):
+    """Waits until the menu shows and has taken the keyboard, which it grabs once mapped."""
     wait_for(lambda: menu_dropped(session), "the menu to drop")
-    time.sleep(0.1)  # its keyboard grab follows its mapping
+    wait_for(session.keyboard_grabbed, "the menu to grab the keyboard")
 
 
 def start_menu(session, folder):
@@ -456,15 +442,6 @@ def start_menu(session, folder):
                             stdout=subprocess.PIPE, stderr=subprocess.PIPE)
     wait_for_menu(session)
     return player
-
-
-def ended(player):
-    try:
-        player.wait(timeout=TIMEOUT)
-    except subprocess.TimeoutExpired:
-        player.kill()
-        raise Failure("the player did not end")
-    return player.returncode
 
 
 KEY_MENU = [":k keys", "__KEY abc", ":m macro", "key.mac"]
@@ -617,15 +594,33 @@ def exec_waits_for_a_real_program_only_when_told(session):
     wait_for(lambda: os.path.exists(marker), "the program to run on after the player")
 
 
+def running_children(pid, names):
+    """The children of a process with one of the program names that have not ended."""
+    running = []
+    for child in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open(f"/proc/{child}/stat") as f:
+                name, fields = f.read().split("(", 1)[1].rsplit(")", 1)
+        except OSError:
+            continue
+        fields = fields.split()
+        if int(fields[1]) == pid and fields[0] != "Z" and name in names:
+            running.append(int(child))
+    return running
+
+
 @group("programs", wm=False)
 def programs_leave_no_zombie_waited_for_or_not(session):
-    player = start_loop(session, 'EXEC "sleep 0.2"\n:loop\nDELAY 20\nGOTO :loop',
-                        setup='EXEC true TRUE\nEXEC "sh -c ""exit 3"""')
-    time.sleep(0.6)
-    zombies = zombie_children(player.pid)
-    player.send_signal(signal.SIGTERM)
-    player.wait(timeout=TIMEOUT)
-    expect(zombies == [], f"ended programs left as zombies: {zombies}")
+    player = start_loop(session, ":loop\nDELAY 20\nGOTO :loop",
+                        setup='EXEC true TRUE\nEXEC "sh -c ""exit 3"""\nEXEC "sleep 0.2"')
+    try:
+        wait_for(lambda: not running_children(player.pid, ("true", "sh", "sleep")),
+                 "the programs to end")
+        wait_for(lambda: not zombie_children(player.pid),
+                 f"the ended programs to be reaped (zombies: {zombie_children(player.pid)})")
+    finally:
+        player.send_signal(signal.SIGTERM)
+        player.wait(timeout=TIMEOUT)
 
 
 @group("programs", wm=False)
@@ -774,7 +769,7 @@ def inputbox_is_answered_from_outside(session):
 @group("asking", wm=True)
 def readkey_gives_the_key_pressed(session):
     player = start_loop(session, "SET %0 (readkey 10)\nCLIPBRD %0")
-    expect(tap_until_it_ends(session, player, "x") == 0, player.returncode)
+    expect(hold_until_it_ends(session, player, "x") == 0, player.returncode)
     expect(session.clipboard() == "X", session.clipboard())
     start = time.monotonic()
     session.play('CLIPBRD (& "<" (readkey 1) ">")')

@@ -160,11 +160,7 @@ TEST_F(IniProfilesTest, AWriteKeepsEveryOtherByteAndLeavesNoTemporaryFile) {
   folder.Write("a.ini", "[A]\r\ny=old\r\n" + other);
   ASSERT_TRUE(profiles.Write(folder.Path("a.ini"), "A", "y", "new").written);
   EXPECT_EQ(folder.Read("a.ini"), "[A]\r\ny=new\r\n" + other);
-  int files = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Folder())) {
-    ++files;
-  }
-  EXPECT_EQ(files, 1);
+  EXPECT_EQ(folder.Entries(), 1u);
 }
 
 TEST_F(IniProfilesTest, AWriteKeepsThePermissionsAndTheSymbolicLink) {

@@ -26,14 +26,6 @@ class PosixFilesTest : public ::testing::Test {
  protected:
   std::string Path(std::string_view name) const { return folder.Path(name); }
   std::string Read(std::string_view name) const { return folder.Read(name); }
-  std::size_t EntriesInFolder() const {
-    std::size_t count = 0;
-    for ([[maybe_unused]] const auto& entry :
-         std::filesystem::directory_iterator(folder.Folder())) {
-      ++count;
-    }
-    return count;
-  }
 
   TempFolder folder;
   PosixSystem system;
@@ -205,7 +197,7 @@ TEST_F(PosixFilesTest, CopiesNeverOverwriteUnaskedAndKeepTheSourcesAttributes) {
   EXPECT_EQ(files.Copy(Path("src.txt"), Path("dir"), true), CopyOutcome::Refused);
   EXPECT_EQ(files.Copy(Path("dir"), Path("y.txt"), true), CopyOutcome::Refused);
   EXPECT_EQ(files.Copy(Path("src.txt"), Path("no/z.txt"), true), CopyOutcome::Refused);
-  EXPECT_EQ(EntriesInFolder(), 3u);  // src.txt, dst.txt, dir: no copy left half made
+  EXPECT_EQ(folder.Entries(), 3u);  // src.txt, dst.txt, dir: no copy left half made
 }
 
 TEST_F(PosixFilesTest, ACopyOntoItselfUnderAnyNameIsRefusedAndLosesNothing) {

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -81,14 +82,25 @@ TEST_F(PosixSystemTest, ReadsPipesAndDevicesAsStreams) {
   EXPECT_FALSE(endless.error.empty());
 }
 
+// Permissions do not bind the superuser, as whom the tests may run: the read is made by a child
+// that has become an ordinary user, and tells by its exit code what it found.
 TEST_F(PosixSystemTest, ReportsAFileItMayNotRead) {
-  if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   folder.Write("secret", "x");
   ASSERT_EQ(::chmod(folder.Path("secret").c_str(), 0), 0);
-  const FileContents contents = system.ReadFile(folder.Path("secret"));
-  EXPECT_TRUE(contents.exists);
-  EXPECT_FALSE(contents.read);
-  EXPECT_FALSE(contents.error.empty());
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(3);
+    const FileContents contents = PosixSystem().ReadFile(folder.Path("secret"));
+    ::_exit(!contents.exists ? 4 : contents.read ? 5 : contents.error.empty() ? 6 : 0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << status;
+  EXPECT_EQ(WEXITSTATUS(status), 0)
+      << "3: could not become an ordinary user; 4: the file was not seen; 5: it was read; "
+         "6: no reason was given";
 }
 
 // A written file takes the place of the old one whole: through a link the link's target is
@@ -113,11 +125,7 @@ TEST_F(PosixSystemTest, AWrittenFileReplacesTheOldOneWhole) {
   struct stat status {};
   ASSERT_EQ(::stat(folder.Path("shot.bmp").c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0640u);
-  std::size_t entries = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Folder())) {
-    ++entries;
-  }
-  EXPECT_EQ(entries, 4u);  // shot.bmp, link.bmp, fresh.bmp and dir.bmp: no temporary files
+  EXPECT_EQ(folder.Entries(), 4u);  // shot.bmp, link.bmp, fresh.bmp and dir.bmp: no temporary files
 }
 
 TEST_F(PosixSystemTest, TheProgramFolderHoldsTheRunningProgram) {

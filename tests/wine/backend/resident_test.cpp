@@ -119,12 +119,27 @@ TEST_F(ResidentTest, OnlyTheRightButtonOfTheTrayIconAsksToEnd) {
   EXPECT_EQ(NextEvent().code, 130);
 }
 
-// Wine's explorer hosts the icons and hands them to the X tray.
+// Whether the shell holds the resident window's icon: it modifies only an icon it holds.
+bool TrayIconShown() {
+  NOTIFYICONDATAW data{};
+  data.cbSize = sizeof data;
+  data.hWnd = ResidentWindow();
+  data.uID = kTrayIconId;
+  return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+}
+
+// Wine's explorer hosts the icons and hands them to the X tray. A new tip keeps the icon; the
+// removal takes it away, and a second removal finds nothing to take.
 TEST_F(ResidentTest, TheTrayIconComesChangesAndGoes) {
+  EXPECT_FALSE(TrayIconShown());
   ASSERT_TRUE(resident_.AddTrayIcon("\x8f\xed\x92\x93 wrenly"));  // 常駐
+  EXPECT_TRUE(TrayIconShown());
   resident_.SetTrayTip(std::string(63, 'x'));
+  EXPECT_TRUE(TrayIconShown());
   resident_.RemoveTrayIcon();
-  resident_.RemoveTrayIcon();  // a second removal does nothing
+  EXPECT_FALSE(TrayIconShown());
+  resident_.RemoveTrayIcon();
+  EXPECT_FALSE(TrayIconShown());
 }
 
 TEST_F(ResidentTest, AStopEndsTheIdleWait) {

@@ -53,11 +53,22 @@ TEST(X11Keymap, ScanCodesAreThoseOfWindows) {
   platform::Input& input = desktop->input();
   // Every key both keyboards have. The X keymap lacks some (F13 and up), and has some the
   // Windows keyboard lacks (the Japanese input keys are in the US keymap, too).
+  std::set<int> compared;
   for (int vk = 1; vk < 256; ++vk) {
     const unsigned x11 = input.KeyToScan(vk);
     if (x11 == 0 || windows->KeyToScan(vk) == 0) continue;
+    compared.insert(vk);
     EXPECT_EQ(Hex(static_cast<int>(x11)), Hex(static_cast<int>(windows->KeyToScan(vk))))
         << "virtual key " << Hex(vk) << " on " << layout;
+  }
+  // Keys of every keyboard, so that a side that gives no scan code compares nothing and fails.
+  std::set<int> everywhere = {0x08, 0x09, 0x0D, 0x1B, 0x20, 0x25, 0x26, 0x27, 0x28};
+  for (int vk = 'A'; vk <= 'Z'; ++vk) everywhere.insert(vk);
+  for (int vk = '0'; vk <= '9'; ++vk) everywhere.insert(vk);
+  for (int vk = 0x70; vk <= 0x7B; ++vk) everywhere.insert(vk);  // F1 to F12
+  for (const int vk : everywhere) {
+    EXPECT_TRUE(compared.count(vk))
+        << "virtual key " << Hex(vk) << " has no scan code on " << layout << " on one side or both";
   }
   EXPECT_EQ(input.KeyToScan('A'), 0x1Eu);
   EXPECT_EQ(input.KeyToScan(0x0D), 0x1Cu);

@@ -12,8 +12,6 @@ namespace wrenly::platform::win32 {
 
 namespace {
 
-constexpr UINT kTrayIconId = 1;
-
 UINT ModifiersOf(int modifiers) {
   UINT flags = 0;
   if ((modifiers & hotkey_mod::kAlt) != 0) flags |= MOD_ALT;

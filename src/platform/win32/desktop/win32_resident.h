@@ -19,6 +19,8 @@ namespace wrenly::platform::win32 {
 inline constexpr wchar_t kResidentWindowClass[] = L"WrenlyResident";
 // The message the tray icon's clicks come with; lParam is the mouse message.
 inline constexpr UINT kTrayMessage = WM_APP + 1;
+// The id of the window's one tray icon, by which the shell knows it.
+inline constexpr UINT kTrayIconId = 1;
 
 class Win32Resident final : public Resident {
  public:
