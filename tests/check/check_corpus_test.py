@@ -58,7 +58,7 @@ def check_test(player, path):
     expected = [v if ":" in v.split(" ", 1)[0][:-1] else "test.mac:" + v
                 for k, v, _ in found if k == "check"]
     with tempfile.TemporaryDirectory(prefix="wrenly-check-") as folder:
-        run_macro_test.prepare_folder(player, folder, found)
+        run_macro_test.prepare_folder(player, folder, found, os.path.dirname(os.path.abspath(path)))
         with open(os.path.join(folder, "test.mac"), "wb") as f:
             f.write(run_macro_test.macro_bytes(source, found))
         arguments = " ".join(v for k, v, _ in found if k == "args").split()
