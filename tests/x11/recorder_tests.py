@@ -79,6 +79,14 @@ class Recorder:
         expect(self.process.returncode == expected_exit,
                f"scribbet ended with {self.process.returncode}, not {expected_exit}")
 
+    def wait_end(self, expected_exit, what):
+        try:
+            self.process.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"scribbet did not end after {what}")
+        expect(self.process.returncode == expected_exit,
+               f"{what}: scribbet ended with {self.process.returncode}, not {expected_exit}")
+
     def lines(self):
         data = self.read("Wrenly.MAC")
         expect(data.endswith(b"\r\n"), f"Wrenly.MAC does not end with CR LF: {data[-20:]!r}")
@@ -342,6 +350,37 @@ def a_stop_signal_ends_the_recorder_with_the_window_place_written(session):
     expect(recorder.process.returncode == 128 + signal.SIGTERM, recorder.process.returncode)
     ini = recorder.read("Scribbet.INI").decode()
     expect("top=-20\r\n" in ini and "left=30\r\n" in ini and "height=200\r\n" in ini, ini)
+
+
+@group("recorder_ends")
+def the_window_is_of_the_recorder_s_class(session):
+    recorder = Recorder(session)
+    found = session.run(["xprop", "-id", str(recorder.window), "WM_CLASS"])
+    expect(found.strip() == 'WM_CLASS(STRING) = "scribbet", "scribbet"', found)
+    recorder.process.send_signal(signal.SIGTERM)
+    recorder.wait_end(128 + signal.SIGTERM, "SIGTERM")
+
+
+@group("recorder_ends")
+def a_place_off_the_screen_keeps_the_window_on_it_and_is_written_back_as_it_was(session):
+    for options in ("top=5000\nleft=5000", "top=-2147483648\nleft=-2147483648"):
+        recorder = Recorder(session, options)
+        frame = session.run(["xprop", "-id", str(recorder.window), "_NET_FRAME_EXTENTS"])
+        frame_left, frame_right, frame_top, frame_bottom = [
+            int(v) for v in frame.split("=")[1].split(",")]
+        x, y, width, height = recorder.client()
+        outer = (x - frame_left, y - frame_top, x + width + frame_right,
+                 y + height + frame_bottom)
+        expect(0 <= outer[0] and 0 <= outer[1] and outer[2] <= 1024 and outer[3] <= 768,
+               f"{options}: the frame {outer} is not on the screen")
+        recorder.process.send_signal(signal.SIGTERM)
+        recorder.wait_end(128 + signal.SIGTERM, "SIGTERM")
+        ini = recorder.read("Scribbet.INI").decode()
+        written = {key: int(ini.split(f"{key}=")[1].split("\r\n")[0]) for key in ("top", "left")}
+        # A place counted from the far edge stays counted from it.
+        expected = ({"top": outer[1], "left": outer[0]} if options.startswith("top=5000")
+                    else {"top": outer[3] - 768, "left": outer[2] - 1024})
+        expect(written == expected, f"{options}: wrote {written}, the frame was at {outer}")
 
 
 if __name__ == "__main__":
