@@ -782,6 +782,15 @@ def readkey_gives_the_key_pressed(session):
     expect(session.clipboard() == "<>", session.clipboard())
 
 
+@group("asking", wm=True)
+def readkey_right_after_the_macro_s_own_press_waits_for_another_key(session):
+    """A key the macro itself pressed on the line before is already held when readkey starts,
+    so it counts only after a release and a new press."""
+    for key in ("[SHIFT]", "[CTRL]", "A"):
+        session.play(f'KEY {key}++\nCLIPBRD (& "<" (readkey 1) ">")\nKEY {key}--')
+        expect(session.clipboard() == "<>", f"{key}: {session.clipboard()}")
+
+
 @group("screen", wm=False)
 def getpixel_reads_known_colours_in_both_modes(session):
     session.run(["xsetroot", "-solid", "#123456"])
