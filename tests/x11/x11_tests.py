@@ -480,6 +480,17 @@ def a_typed_key_picks_a_single_line_entry(session):
 
 
 @group("menu", wm=True)
+def an_entry_that_types_the_key_that_picked_it_starts_once_that_key_is_up(session):
+    receiver = session.receiver()
+    player = start_menu(session, menu_folder(session, [":k keys", "__KEY kab"]))
+    session.xdotool("keydown", "k")
+    wait_for(lambda: not menu_dropped(session), "the menu to close")
+    session.xdotool("keyup", "k")
+    expect(receiver.key_presses(3) == ["k", "a", "b"], receiver.key_presses(3))
+    expect(ended(player) == 0, player.returncode)
+
+
+@group("menu", wm=True)
 def a_click_picks_an_entry_whose_macro_runs(session):
     receiver = session.receiver()
     folder = menu_folder(session, KEY_MENU)
