@@ -54,14 +54,35 @@ void TellInvalidKey(core::Player& player, const core::HotkeyEntry& entry) {
                                    "\r\r" + where);
 }
 
+// A hotkey that no retry can register: said with its reason, and the next entry follows.
+void TellUnregistrable(core::Player& player, const core::HotkeyEntry& entry,
+                       platform::HotkeyOutcome::Kind kind) {
+  const bool missing = kind == platform::HotkeyOutcome::Kind::NoSuchKey;
+  Tell(player, entry,
+       missing ? "the keyboard has no such key"
+               : "kept by the system (the keymap makes it a console switch or a server action), "
+                 "so it would never fire");
+  core::ShowMessageBox(
+      player, text::Sjis("ホットキー ") + Shown(entry) + text::Sjis(" は登録できません：") +
+                  text::Sjis(missing ? "このキーはキーボードにありません"
+                                     : "このキーの組み合わせはシステムが使います"
+                                       "（仮想端末の切り替えなど）。押しても届きません"));
+}
+
 // Tries until the key is registered, or the user moves on (Cancel) or gives up (No).
 Attempt Register(core::Player& player, core::HotkeyEntry& entry, int code, int& nextId) {
   for (;;) {
     const int id = nextId++;
-    if (player.desktop.resident().RegisterHotkey(id, Modifiers(entry), code)) {
+    const platform::HotkeyOutcome outcome =
+        player.desktop.resident().RegisterHotkey(id, Modifiers(entry), code);
+    if (outcome) {
       entry.id = id;
       Tell(player, entry, "registered as id " + std::to_string(id));
       return Attempt::Registered;
+    }
+    if (outcome.kind != platform::HotkeyOutcome::Kind::Taken) {
+      TellUnregistrable(player, entry, outcome.kind);
+      return Attempt::Next;
     }
     Tell(player, entry, "taken by another program");
     const int answer = core::ShowMessageBox(
