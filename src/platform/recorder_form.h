@@ -43,6 +43,8 @@ class RecorderFormOwner {
   virtual void Colour() = 0;
   virtual void Title() = 0;
   virtual void Closed() = 0;  // the close box
+  // The input's connection to the desktop broke: nothing more can be recorded.
+  virtual void InputLost() = 0;
   // Non-zero once someone outside asked the program to stop: the exit code to end with.
   virtual int StopRequested() = 0;
 };

@@ -162,6 +162,14 @@ void WindowRecorder::Title() {
 
 void WindowRecorder::Closed() { form_->End(0); }
 
+// A recorder that goes on showing its window while it records nothing would look as if it worked.
+void WindowRecorder::InputLost() {
+  if (quitting_) return;
+  quitting_ = true;
+  ReportFatal(*this, text::Sjis("入力の接続が切れたため、記録を続けられません"));
+  form_->End(1);
+}
+
 int WindowRecorder::StopRequested() { return system_.stopRequest().ExitCode(); }
 
 }  // namespace wrenly::recorder

@@ -43,6 +43,7 @@ class WindowRecorder : public platform::RecorderFormOwner, public RecorderWindow
   void Colour() override;
   void Title() override;
   void Closed() override;
+  void InputLost() override;
   int StopRequested() override;
 
   // What the quit sequence asks of the window.
