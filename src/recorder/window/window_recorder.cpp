@@ -13,6 +13,9 @@
 namespace wrenly::recorder {
 namespace {
 
+// A session that ends is a request to stop, as the signal that a logoff sends elsewhere (SIGTERM).
+constexpr int kSessionEndExitCode = 128 + 15;
+
 // GetWindowTextA's buffer of 256 bytes keeps 255, never half a character.
 constexpr std::size_t kLongestTitle = 255;
 
@@ -51,12 +54,24 @@ int WindowRecorder::Run() {
   form_->After(0, [this] { Recover(); });
   const int code = form_->Run();
   KeepUnsaved(code);
+  WriteGeometry();
+  return code;
+}
+
+void WindowRecorder::WriteGeometry() {
   const platform::WriteOutcome written =
       WriteWindowGeometry(system_.profiles(), optionsPath_, form_->OuterRect(), desktop_.screen);
   if (!written.written) {
     std::fprintf(stderr, "scribbet: %s: %s\n", optionsPath_.c_str(), written.error.c_str());
   }
-  return code;
+}
+
+// Nothing after this returns is sure to run: what a stop would keep is kept now.
+void WindowRecorder::SessionEnding() {
+  KeepUnsaved(kSessionEndExitCode);
+  WriteGeometry();
+  saved_ = true;  // kept once; the end that may follow keeps nothing more
+  form_->End(kSessionEndExitCode);
 }
 
 // The lines go in before the box says where they came from, so that the user sees them behind it.

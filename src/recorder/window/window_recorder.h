@@ -44,6 +44,7 @@ class WindowRecorder : public platform::RecorderFormOwner, public RecorderWindow
   void Title() override;
   void Closed() override;
   void InputLost() override;
+  void SessionEnding() override;
   int StopRequested() override;
 
   // What the quit sequence asks of the window.
@@ -62,6 +63,7 @@ class WindowRecorder : public platform::RecorderFormOwner, public RecorderWindow
   static DesktopFacts ReadDesktop(const DesktopOpener& openDesktop);
   void Show(const std::vector<std::string>& lines);
   void Recover();
+  void WriteGeometry();
   void KeepUnsaved(int exitCode);
 
   platform::System& system_;
