@@ -43,6 +43,11 @@ class RecorderFormOwner {
   virtual void Colour() = 0;
   virtual void Title() = 0;
   virtual void Closed() = 0;  // the close box
+  // The input's connection to the desktop broke: nothing more can be recorded.
+  virtual void InputLost() = 0;
+  // The user's session ends (a logoff, a shutdown) where the system tells it to windows, not by a
+  // stop request: the system ends the program as soon as this returns.
+  virtual void SessionEnding() = 0;
   // Non-zero once someone outside asked the program to stop: the exit code to end with.
   virtual int StopRequested() = 0;
 };

@@ -25,14 +25,28 @@ struct JoystickState {
   std::uint32_t buttons = 0;
 };
 
+// What came of a hotkey's registration; true when it was registered.
+struct HotkeyOutcome {
+  enum class Kind {
+    Registered,
+    Taken,      // another program holds the combination
+    NoSuchKey,  // the keyboard has no key for the code
+    // The keymap turns the combination into an action that the system keeps for itself (on X11
+    // Ctrl+Alt+F1..F12 switch consoles): a registration would succeed and never fire.
+    KeptBySystem,
+  };
+  Kind kind = Kind::Registered;
+  explicit operator bool() const { return kind == Kind::Registered; }
+};
+
 class Resident {
  public:
   virtual ~Resident() = default;
   // False on a desktop that cannot stay resident; the player then refuses -TSR with a notice.
   virtual bool Available() = 0;
   // A key `vk` (a virtual-key code) with the modifier bits, delivered as EventKind::Hotkey with
-  // `id` as the event's code. False when the key is taken by another program.
-  virtual bool RegisterHotkey(int id, int modifiers, int vk) = 0;
+  // `id` as the event's code; otherwise why not.
+  virtual HotkeyOutcome RegisterHotkey(int id, int modifiers, int vk) = 0;
   virtual void UnregisterHotkey(int id) = 0;
   // False where no tray hosts icons; the player goes on without one. A right click arrives as
   // EventKind::TrayRightClick.

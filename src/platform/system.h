@@ -146,6 +146,9 @@ class System {
   virtual LocalDateTime LocalNow() = 0;
   // Can a person answer at the terminal (standard input and standard error both terminals)?
   virtual bool TerminalAttended() = 0;
+  // Standard input for the questions asked at the terminal: a read that waits for a line ends
+  // once a stop is requested, also one requested just before the read began.
+  virtual std::unique_ptr<OpenFile> StandardInput() = 0;
   // Do file names match without regard to letter case here?
   virtual bool PathsIgnoreCase() = 0;
   // Is the named lock held by a living process?

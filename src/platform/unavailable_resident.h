@@ -8,7 +8,7 @@ namespace wrenly::platform {
 class UnavailableResident : public Resident {
  public:
   bool Available() override { return false; }
-  bool RegisterHotkey(int, int, int) override { return false; }
+  HotkeyOutcome RegisterHotkey(int, int, int) override { return {HotkeyOutcome::Kind::Taken}; }
   void UnregisterHotkey(int) override {}
   bool AddTrayIcon(std::string_view) override { return false; }
   void SetTrayTip(std::string_view) override {}

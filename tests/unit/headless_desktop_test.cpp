@@ -257,7 +257,7 @@ TEST_F(HeadlessDesktopTest, AnswersFromTheScriptThenWithTheFirstButton) {
 // What headless dialogs are made of, apart from a desktop: their trace lines and notices are kept.
 struct DialogsBed {
   explicit DialogsBed(std::vector<int> answers)
-      : dialogs(*trace, session, std::move(answers), {}, false,
+      : dialogs(*trace, session, std::move(answers), {}, nullptr,
                 [this](std::string_view notice) { notices += notice; }) {}
 
   std::vector<std::string> lines;

@@ -81,11 +81,21 @@ TEST_F(RecorderOptionsTest, ValuesAreReadClampedOrDefaulted) {
 
 TEST_F(RecorderOptionsTest, SizesNoWindowCanHaveKeepItOnTheScreen) {
   ExpectWindow(Read("width=-50\r\nheight=0\r\n"), {10, 10, 135, 210}, "negative and zero sizes");
-  ExpectWindow(Read("width=1000000000\r\nheight=1000000000\r\n"), {10, 10, 1034, 778},
+  ExpectWindow(Read("width=1000000000\r\nheight=1000000000\r\n"), {0, 0, 1024, 768},
                "sizes beyond the screen");
-  ExpectWindow(Read("width=1000000000\r\ntop=-2147483648\r\nleft=2147483647\r\n"),
-               {2147483647, -2147483648 + 768 - 200, 2147483647, -2147483648 + 768},
-               "edges at the ends of the integers");
+}
+
+TEST_F(RecorderOptionsTest, PlacesOffTheScreenAreMovedBackOntoIt) {
+  const struct {
+    const char* lines;
+    platform::Rect window;
+  } cases[] = {
+      {"top=5000\r\nleft=5000\r\n", {1024 - 125, 768 - 200, 1024, 768}},
+      {"top=-2147483648\r\nleft=-5000\r\n", {0, 0, 125, 200}},
+      {"width=1000000000\r\ntop=2147483647\r\nleft=2147483647\r\n", {0, 568, 1024, 768}},
+      {"top=700\r\nleft=-1\r\n", {1024 - 125 - 1, 768 - 200, 1024 - 1, 768}},
+  };
+  for (const auto& c : cases) ExpectWindow(Read(c.lines), c.window, c.lines);
 }
 
 TEST_F(RecorderOptionsTest, TheMenuFileIsTakenAsWritten) {

@@ -11,6 +11,11 @@
 //   wrenly_os_probe serve-pipe NAME    makes the named pipe \\.\pipe\NAME, says "serving" on
 //                                      standard output and, once a reader has come, writes
 //                                      nothing to it until its standard input ends
+//   wrenly_os_probe read-input NAME    makes the named pipe \\.\pipe\NAME (served by
+//                                      serve-pipe) its standard input, says "reading" on
+//                                      standard error and reads it as the terminal's questions
+//                                      read standard input, to its end or a stop: the stop's
+//                                      exit code, or 0 at the end
 #include <windows.h>
 
 #include <fstream>
@@ -59,6 +64,20 @@ int main(int argc, char** argv) {
         return 1;
       if (counter == 1 && writing != nullptr) SetEvent(writing);
     }
+  }
+  if (args[0] == "read-input") {
+    // Wine cancels no wait in the read of a Unix pipe; a pipe of its own it does.
+    const std::string name = "\\\\.\\pipe\\" + args[1];
+    const HANDLE pipe =
+        CreateFileA(name.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (pipe == INVALID_HANDLE_VALUE || !SetStdHandle(STD_INPUT_HANDLE, pipe)) return 3;
+    system->CatchStopRequests();
+    const auto input = system->StandardInput();
+    std::cerr << "reading" << std::endl;
+    char bytes[256];
+    while (input->Read(bytes, sizeof bytes).value_or(0) > 0) {
+    }
+    return system->stopRequest().ExitCode();
   }
   if (args[0] == "program-folder") {
     std::ofstream(args[1], std::ios::binary) << system->ProgramFolder();

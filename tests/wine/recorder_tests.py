@@ -11,7 +11,8 @@ import shutil
 import subprocess
 import tempfile
 
-from wine_session import Failure, Receiver, Session, TIMEOUT, expect, wait_for, windows_path
+from wine_session import (WINE, Failure, Receiver, Session, TIMEOUT, expect, wait_for,
+                          windows_path)
 from end_to_end import RECORDER_CAPTION as CAPTION, Groups  # noqa: E402
 
 GROUPS = Groups()
@@ -76,6 +77,30 @@ def a_recording_plays_back_the_same_keys_and_clicks(session):
     played = presses(replay.wait_lines("key", 10))
     expect(played[:len(typed)] == typed, f"played {played}, typed {typed}")
     expect(replay.wait_lines("button", 2)[:2] == clicks, replay.lines("button"))
+
+
+@group("recorder")
+def a_logoff_while_recording_keeps_the_recording_beside_the_macro(session):
+    """A logoff tells the windows that the session ends, and ends the program once they have
+    answered: what was recorded is kept in Wrenly-recovered.MAC, Wrenly.MAC is left alone."""
+    folder, process, window = start_recorder(session)
+    typing = Receiver(session, "receiver", (300, 200, 700, 500))
+    session.xdotool("search", "--sync", "--onlyvisible", "--name", "^receiver$")
+    session.xdotool("type", "--delay", "40", "ab")
+    typing.wait_lines("key", 4)
+    wait_for(lambda: "KEY B" in session.probe("box", CAPTION), "the lines in the recorder")
+    session.run([WINE, "wineboot", "--end-session"])
+    recovered = os.path.join(folder, "Wrenly-recovered.MAC")
+    wait_for(lambda: os.path.exists(recovered), "the recovery file")
+    with open(recovered, "rb") as f:
+        data = f.read()
+    expect(data == b"KEY A\r\nKEY B\r\n", data)
+    expect(not os.path.exists(os.path.join(folder, "Wrenly.MAC")), "Wrenly.MAC was written")
+    try:
+        process.wait(timeout=TIMEOUT)
+    except subprocess.TimeoutExpired:
+        raise Failure("scribbet.exe did not end with the session")
+    typing.close()
 
 
 if __name__ == "__main__":

@@ -22,13 +22,17 @@ group = GROUPS.group
 class Recorder:
     """A `scribbet` started from a program folder of its own, with the options given."""
 
-    def __init__(self, session, options=""):
+    def __init__(self, session, options="", files=None):
+        """`files` maps names to the bytes of files put into the folder before the start."""
         self.session = session
         self.folder = os.path.join(session.folder, f"recorder-{time.monotonic_ns()}")
         os.mkdir(self.folder)
         shutil.copy2(os.path.join(session.bin_dir, "scribbet"), self.folder)
         with open(os.path.join(self.folder, "Scribbet.INI"), "w", newline="") as f:
             f.write("[Options]\r\n" + "".join(line + "\r\n" for line in options.split("\n") if line))
+        for name, data in (files or {}).items():
+            with open(os.path.join(self.folder, name), "wb") as f:
+                f.write(data)
         self.process = session._spawn([os.path.join(self.folder, "scribbet")],
                                       stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         self.window = int(wait_for(lambda: self._visible(CAPTION), "the recorder's window"))
@@ -77,6 +81,14 @@ class Recorder:
             raise Failure("scribbet did not end after the save dialog")
         expect(self.process.returncode == expected_exit,
                f"scribbet ended with {self.process.returncode}, not {expected_exit}")
+
+    def wait_end(self, expected_exit, what):
+        try:
+            self.process.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"scribbet did not end after {what}")
+        expect(self.process.returncode == expected_exit,
+               f"{what}: scribbet ended with {self.process.returncode}, not {expected_exit}")
 
     def lines(self):
         data = self.read("Wrenly.MAC")
@@ -349,6 +361,88 @@ def a_stop_signal_ends_the_recorder_with_the_window_place_written(session):
     expect(recorder.process.returncode == 128 + signal.SIGTERM, recorder.process.returncode)
     ini = recorder.read("Scribbet.INI").decode()
     expect("top=-20\r\n" in ini and "left=30\r\n" in ini and "height=200\r\n" in ini, ini)
+
+
+RECOVERY = "Wrenly-recovered.MAC"
+
+
+@group("recorder_ends")
+def a_stop_signal_while_recording_keeps_the_recording_beside_the_macro(session):
+    for stop in (signal.SIGTERM, signal.SIGHUP):
+        recorder = Recorder(session, files={"Wrenly.MAC": b"KEY OLD\r\n"})
+        receiver = session.receiver(geometry=(300, 200, 400, 300))
+        session.xdotool("key", "--delay", "30", "a", "b")
+        receiver.key_presses(2)
+        recorder.process.send_signal(stop)
+        recorder.wait_end(128 + stop, stop.name)
+        receiver.close()
+        expect(recorder.read("Wrenly.MAC") == b"KEY OLD\r\n", recorder.read("Wrenly.MAC"))
+        expect(recorder.read(RECOVERY) == b"KEY A\r\nKEY B\r\n", recorder.read(RECOVERY))
+
+
+@group("recorder_ends")
+def the_next_start_says_there_is_a_recovered_recording_and_loads_it(session):
+    recorder = Recorder(session, files={RECOVERY: "KEY A\r\n; メモ\r\n".encode("cp932")})
+    both = wait_for(lambda: (lambda found: found if len(found) == 2 else None)(
+        session.run(["xdotool", "search", "--onlyvisible", "--name", CAPTION]).split()),
+        "the recorder's window and its box")
+    box = session.run(["xdotool", "getactivewindow"]).strip()
+    expect(box in both, f"the box {box} is not one of {both}")
+    recorder.window = int(next(window for window in both if window != box))
+    text = session.run(["xdotool", "getwindowname", box])
+    expect(text.strip() == CAPTION, text)
+    session.xdotool("windowactivate", "--sync", box)
+    session.xdotool("key", "Return")
+    wait_for(lambda: len(session.run(["xdotool", "search", "--onlyvisible", "--name",
+                                      CAPTION]).split()) == 1, "the box to close")
+    recorder.quit()
+    lines = recorder.lines()
+    expect(lines[:2] == ["KEY A", "; メモ"], lines)
+    expect(not os.path.exists(recorder.path(RECOVERY)), "the recovery file is still there")
+
+
+@group("recorder_ends")
+def a_stop_signal_in_the_save_dialog_ends_with_the_signal_s_code(session):
+    recorder = Recorder(session)
+    session.xdotool("windowactivate", "--sync", recorder.window)
+    session.xdotool("key", "alt+q")
+    wait_for(lambda: recorder._visible("Save As"), "the save dialog")
+    recorder.process.send_signal(signal.SIGTERM)
+    recorder.wait_end(128 + signal.SIGTERM, "SIGTERM in the save dialog")
+    # The macro was saved before the dialog opened: nothing is left to recover.
+    expect(recorder.read("Wrenly.MAC").startswith(b"KEY [Alt]++ "), recorder.read("Wrenly.MAC"))
+    expect(not os.path.exists(recorder.path(RECOVERY)), "a recovery file was written")
+
+
+@group("recorder_ends")
+def the_window_is_of_the_recorder_s_class(session):
+    recorder = Recorder(session)
+    found = session.run(["xprop", "-id", str(recorder.window), "WM_CLASS"])
+    expect(found.strip() == 'WM_CLASS(STRING) = "scribbet", "scribbet"', found)
+    recorder.process.send_signal(signal.SIGTERM)
+    recorder.wait_end(128 + signal.SIGTERM, "SIGTERM")
+
+
+@group("recorder_ends")
+def a_place_off_the_screen_keeps_the_window_on_it_and_is_written_back_as_it_was(session):
+    for options in ("top=5000\nleft=5000", "top=-2147483648\nleft=-2147483648"):
+        recorder = Recorder(session, options)
+        frame = session.run(["xprop", "-id", str(recorder.window), "_NET_FRAME_EXTENTS"])
+        frame_left, frame_right, frame_top, frame_bottom = [
+            int(v) for v in frame.split("=")[1].split(",")]
+        x, y, width, height = recorder.client()
+        outer = (x - frame_left, y - frame_top, x + width + frame_right,
+                 y + height + frame_bottom)
+        expect(0 <= outer[0] and 0 <= outer[1] and outer[2] <= 1024 and outer[3] <= 768,
+               f"{options}: the frame {outer} is not on the screen")
+        recorder.process.send_signal(signal.SIGTERM)
+        recorder.wait_end(128 + signal.SIGTERM, "SIGTERM")
+        ini = recorder.read("Scribbet.INI").decode()
+        written = {key: int(ini.split(f"{key}=")[1].split("\r\n")[0]) for key in ("top", "left")}
+        # A place counted from the far edge stays counted from it.
+        expected = ({"top": outer[1], "left": outer[0]} if options.startswith("top=5000")
+                    else {"top": outer[3] - 768, "left": outer[2] - 1024})
+        expect(written == expected, f"{options}: wrote {written}, the frame was at {outer}")
 
 
 if __name__ == "__main__":

@@ -156,6 +156,24 @@ def a_key_another_client_holds_gets_the_retry_box(session):
 
 
 @group("resident", wm=True)
+def a_console_switch_and_a_key_the_keyboard_lacks_are_told_as_such(session):
+    """Ctrl+Alt+F7 switches consoles, which the server does itself: a grab of it would never
+    fire. The US keymap has no Kanji key. Neither is "taken by another program"."""
+    resident = Resident(session, ["hotkey=[F7] ctrl alt", "KEY a", "hotkey=[KANJI]", "KEY b",
+                                  "hotkey=[F9]", "KEY c"])
+    resident.wait_notice("hotkey [F7] ctrl alt: kept by the system")
+    session.answer_box("Return")
+    # Told only once the box before it was answered.
+    resident.wait_notice("hotkey [KANJI]: the keyboard has no such key")
+    session.answer_box("Return")
+    resident.wait_registered(1)
+    notices = resident.notices()
+    expect("hotkey [F9]: registered" in notices and "taken" not in notices
+           and notices.count("registered as id") == 1, notices)
+    stop_in_order(session, resident)
+
+
+@group("resident", wm=True)
 def the_call_up_hotkey_opens_the_menu(session):
     receiver = session.receiver()
     resident = Resident(session, ["hotkey=[F5]", "KEY a"], ini_lines=["TSR_hotkey=[F11]"])

@@ -457,6 +457,17 @@ def a_typed_key_picks_a_single_line_entry(session):
 
 
 @group("menu", wm=True)
+def an_entry_that_types_the_key_that_picked_it_starts_once_that_key_is_up(session):
+    receiver = session.receiver()
+    player = start_menu(session, menu_folder(session, [":k keys", "__KEY kab"]))
+    session.xdotool("keydown", "k")
+    wait_for(lambda: not menu_dropped(session), "the menu to close")
+    session.xdotool("keyup", "k")
+    expect(receiver.key_presses(3) == ["k", "a", "b"], receiver.key_presses(3))
+    expect(ended(player) == 0, player.returncode)
+
+
+@group("menu", wm=True)
 def a_click_picks_an_entry_whose_macro_runs(session):
     receiver = session.receiver()
     folder = menu_folder(session, KEY_MENU)
@@ -775,6 +786,15 @@ def readkey_gives_the_key_pressed(session):
     session.play('CLIPBRD (& "<" (readkey 1) ">")')
     expect(time.monotonic() - start >= 1, "readkey 1 came back before its second")
     expect(session.clipboard() == "<>", session.clipboard())
+
+
+@group("asking", wm=True)
+def readkey_right_after_the_macro_s_own_press_waits_for_another_key(session):
+    """A key the macro itself pressed on the line before is already held when readkey starts,
+    so it counts only after a release and a new press."""
+    for key in ("[SHIFT]", "[CTRL]", "A"):
+        session.play(f'KEY {key}++\nCLIPBRD (& "<" (readkey 1) ">")\nKEY {key}--')
+        expect(session.clipboard() == "<>", f"{key}: {session.clipboard()}")
 
 
 @group("screen", wm=False)

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "platform/headless/standard_streams.h"
+
 namespace wrenly::headless {
 
 std::unique_ptr<HeadlessDesktop> HeadlessDesktop::Create(HeadlessConfig config,
@@ -31,7 +33,9 @@ HeadlessDesktop::HeadlessDesktop(HeadlessConfig config, platform::System& system
       resident_(*trace_, clock_, std::move(config.resident), config.stop),
       session_(*trace_, keys_, clock_, resident_, system.stopRequest(), config.stop),
       dialogs_(*trace_, session_, std::move(config.answers), std::move(config.inputs),
-               config.terminalDialogs == TerminalDialogs::WhenAttended && system.TerminalAttended(),
+               config.terminalDialogs == TerminalDialogs::WhenAttended && system.TerminalAttended()
+                   ? &StandardInput(system)
+                   : nullptr,
                dialog_rules::NoticesOnStandardError()),
       windows_(*trace_, std::move(config.windows)),
       screen_(*trace_, config.screen, std::move(config.paints)),

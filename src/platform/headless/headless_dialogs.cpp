@@ -27,7 +27,7 @@ std::string Hex(unsigned value) {
 }  // namespace
 
 HeadlessDialogs::HeadlessDialogs(Trace& trace, HeadlessSession& session, std::vector<int> answers,
-                                 std::vector<ScriptedInput> inputs, bool terminal,
+                                 std::vector<ScriptedInput> inputs, std::istream* terminal,
                                  dialog_rules::Notices notices)
     : trace_(trace),
       session_(session),
@@ -74,7 +74,7 @@ int HeadlessDialogs::Answer(std::string_view text, std::string_view caption, uns
     notices_(notice + "); answered \"" + std::string(AnswerName(fallback)) + "\"\n");
     return fallback;
   }
-  if (terminal_) return AskOnTerminal(StandardInput(), StandardError(), text, caption, flags);
+  if (terminal_) return AskOnTerminal(*terminal_, StandardError(), text, caption, flags);
   return Unanswered(text, caption, flags);
 }
 
@@ -117,7 +117,7 @@ platform::TextAnswer HeadlessDialogs::TextAnswerFor(std::string_view caption,
   }
   if (terminal_) {
     std::optional<std::string> typed =
-        AskTextOnTerminal(StandardInput(), StandardError(), caption, prompt, initial);
+        AskTextOnTerminal(*terminal_, StandardError(), caption, prompt, initial);
     if (!typed) return {platform::TextAnswerKind::Cancel, initial};
     return {platform::TextAnswerKind::Ok, dialog_rules::InputBoxLine(*typed)};
   }

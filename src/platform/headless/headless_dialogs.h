@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,11 +27,13 @@ struct ScriptedInput {
 
 class HeadlessDialogs : public platform::Dialogs {
  public:
-  // `terminal`: a person at the terminal answers the boxes that no scripted answer covers.
+  // `terminal` (nullptr for none): what a person at the terminal types, answering the boxes that
+  // no scripted answer covers.
   // `notices` receives the notice about a scripted answer that does not fit its box, and the
   // player's notices.
   HeadlessDialogs(Trace& trace, HeadlessSession& session, std::vector<int> answers,
-                  std::vector<ScriptedInput> inputs, bool terminal, dialog_rules::Notices notices);
+                  std::vector<ScriptedInput> inputs, std::istream* terminal,
+                  dialog_rules::Notices notices);
 
   // A box cut short by a request to stop (a signal during the terminal's question, or one the
   // desktop script sends while the box waits) has no answer, and is traced "-> stopped".
@@ -55,7 +58,7 @@ class HeadlessDialogs : public platform::Dialogs {
   std::size_t nextAnswer_ = 0;
   std::vector<ScriptedInput> inputs_;
   std::size_t nextInput_ = 0;
-  bool terminal_;
+  std::istream* terminal_;
   dialog_rules::Notices notices_;
   std::string lastUnanswered_;  // the turn, caption, text and flags of an unanswered box before
 };

@@ -61,13 +61,14 @@ std::optional<platform::Event> HeadlessResident::Happen(const ResidentMoment& mo
   return std::nullopt;
 }
 
-bool HeadlessResident::RegisterHotkey(int id, int modifiers, int vk) {
+platform::HotkeyOutcome HeadlessResident::RegisterHotkey(int id, int modifiers, int vk) {
   const bool taken =
       std::ranges::find(script_.takenKeys, std::pair{vk, modifiers}) != script_.takenKeys.end();
   trace_.Write("hotkey register " + std::to_string(id) + " " + KeyText(vk, modifiers) +
                (taken ? " refused" : ""));
-  if (!taken) hotkeys_[id] = {vk, modifiers};
-  return !taken;
+  if (taken) return {platform::HotkeyOutcome::Kind::Taken};
+  hotkeys_[id] = {vk, modifiers};
+  return {};
 }
 
 void HeadlessResident::UnregisterHotkey(int id) {

@@ -49,7 +49,7 @@ class HeadlessResident final : public platform::Resident {
   }
 
   bool Available() override { return true; }
-  bool RegisterHotkey(int id, int modifiers, int vk) override;
+  platform::HotkeyOutcome RegisterHotkey(int id, int modifiers, int vk) override;
   void UnregisterHotkey(int id) override;
   bool AddTrayIcon(std::string_view tip) override;
   void SetTrayTip(std::string_view tip) override;

@@ -4,6 +4,8 @@
 #include "platform/headless/standard_streams.h"
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <streambuf>
 
 namespace wrenly::headless {
@@ -26,25 +28,33 @@ class StdioBuffer : public std::streambuf {
 
   int sync() override { return std::fflush(file_) == 0 ? 0 : -1; }
 
-  // stdio buffers underneath; the stream itself holds the one character it shows.
+ private:
+  std::FILE* file_;
+};
+
+// What one read brings (a terminal gives a line a read) is kept for the reads after it.
+class InputBuffer : public std::streambuf {
+ public:
+  explicit InputBuffer(std::unique_ptr<platform::OpenFile> file) : file_(std::move(file)) {}
+
+ protected:
   int_type underflow() override {
     if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-    const int c = std::fgetc(file_);
-    if (c == EOF) return traits_type::eof();
-    last_ = static_cast<char>(c);
-    setg(&last_, &last_, &last_ + 1);
-    return traits_type::to_int_type(last_);
+    const std::optional<std::size_t> count = file_->Read(bytes_, sizeof bytes_);
+    if (!count || *count == 0) return traits_type::eof();
+    setg(bytes_, bytes_, bytes_ + *count);
+    return traits_type::to_int_type(*gptr());
   }
 
  private:
-  std::FILE* file_;
-  char last_ = 0;
+  std::unique_ptr<platform::OpenFile> file_;
+  char bytes_[4096];
 };
 
 }  // namespace
 
-std::istream& StandardInput() {
-  static StdioBuffer buffer(stdin);
+std::istream& StandardInput(platform::System& system) {
+  static InputBuffer buffer(system.StandardInput());
   static std::istream stream(&buffer);
   return stream;
 }

@@ -4,9 +4,12 @@
 #include <istream>
 #include <ostream>
 
+#include "platform/system.h"
+
 namespace wrenly::headless {
 
-std::istream& StandardInput();
+// Read through the system's standard input, which a stop request ends: the stream then ends.
+std::istream& StandardInput(platform::System& system);
 std::ostream& StandardError();
 
 }  // namespace wrenly::headless

@@ -14,8 +14,9 @@ namespace {
 
 bool RetryAfter(int error) { return error == EINTR && SignalStopRequest().ExitCode() == 0; }
 
-// A stop request wakes the wait on its own descriptor, which a signal cannot miss: a signal that
-// came just before a blocking read began would interrupt nothing.
+}  // namespace
+
+// A stop request wakes the wait on its own descriptor, which a signal cannot miss.
 bool WaitUntilReadable(int fd) {
   pollfd fds[2] = {{fd, POLLIN, 0}, {SignalStopRequest().WakeDescriptor(), POLLIN, 0}};
   while (true) {
@@ -26,8 +27,6 @@ bool WaitUntilReadable(int fd) {
     return false;
   }
 }
-
-}  // namespace
 
 FileDescriptor::~FileDescriptor() {
   if (fd_ >= 0) ::close(fd_);

@@ -37,6 +37,11 @@ class FileDescriptor {
 // close to it it came. -1 with errno on failure.
 ssize_t ReadSome(int fd, char* buffer, std::size_t size);
 
+// Waits until `fd` has data (or its end) to read; false, with errno EINTR, once a stop has been
+// requested, however close to the wait the request came: a signal that came just before a
+// blocking read began would interrupt nothing.
+bool WaitUntilReadable(int fd);
+
 // Writes every byte; false with errno when the system refuses (or a stop interrupts a write
 // that waits, as on a full pipe).
 bool WriteAll(int fd, std::string_view bytes);

@@ -16,9 +16,13 @@ namespace {
 
 class PosixOpenFile : public OpenFile {
  public:
-  explicit PosixOpenFile(int fd) : fd_(fd) {}
+  explicit PosixOpenFile(int fd, bool mayBlock = false) : fd_(fd), mayBlock_(mayBlock) {}
 
   std::optional<std::size_t> Read(char* buffer, std::size_t size) override {
+    if (mayBlock_ && !WaitUntilReadable(fd_.get())) {
+      RecordFailure();
+      return std::nullopt;
+    }
     const ssize_t count = ReadSome(fd_.get(), buffer, size);
     if (count < 0) {
       RecordFailure();
@@ -49,6 +53,7 @@ class PosixOpenFile : public OpenFile {
   }
 
   FileDescriptor fd_;
+  bool mayBlock_;
   std::string error_;
 };
 
@@ -75,6 +80,10 @@ FileOpening Refused(int error, bool missing = false) {
 }
 
 }  // namespace
+
+std::unique_ptr<OpenFile> OpenStandardInput() {
+  return std::make_unique<PosixOpenFile>(::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0), true);
+}
 
 FileOpening OpenPosixFile(const std::string& path, FileMode mode) {
   FileDescriptor fd(::open(path.c_str(), OpenFlags(mode), 0666));

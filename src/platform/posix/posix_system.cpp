@@ -13,6 +13,7 @@
 #include "platform/posix/instance_lock_posix.h"
 #include "platform/posix/local_time.h"
 #include "platform/posix/posix_files.h"
+#include "platform/posix/posix_open_file.h"
 #include "platform/posix/program_folder.h"
 #include "platform/posix/stop_signals.h"
 #include "platform/posix/system_path.h"
@@ -71,6 +72,8 @@ LocalDateTime PosixSystem::LocalNow() { return posix::LocalNow(); }
 bool PosixSystem::TerminalAttended() {
   return isatty(STDIN_FILENO) == 1 && isatty(STDERR_FILENO) == 1;
 }
+
+std::unique_ptr<OpenFile> PosixSystem::StandardInput() { return OpenStandardInput(); }
 
 bool PosixSystem::LockHeld(std::string_view name) { return LockFileHeld(name); }
 

@@ -33,6 +33,7 @@ class PosixSystem : public System {
   const StopRequest& stopRequest() override;
   LocalDateTime LocalNow() override;
   bool TerminalAttended() override;
+  std::unique_ptr<OpenFile> StandardInput() override;
   bool PathsIgnoreCase() override { return false; }
   bool LockHeld(std::string_view name) override;
   std::unique_ptr<InstanceLock> TakeLock(std::string_view name) override;

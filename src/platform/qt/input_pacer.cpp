@@ -19,8 +19,12 @@ constexpr int kQuietIntervals = 4;
 }  // namespace
 
 InputPacer::InputPacer(int inputFd, int intervalMs, std::function<bool()> read,
-                       std::function<void()> quiet)
-    : inputFd_(inputFd), intervalMs_(intervalMs), read_(std::move(read)), quiet_(std::move(quiet)) {
+                       std::function<void()> quiet, std::function<void()> broken)
+    : inputFd_(inputFd),
+      intervalMs_(intervalMs),
+      read_(std::move(read)),
+      quiet_(std::move(quiet)),
+      broken_(std::move(broken)) {
   if (pipe2(endPipe_, O_CLOEXEC) != 0) endPipe_[0] = endPipe_[1] = -1;
   thread_ = std::thread([this] { Run(); });
 }
@@ -52,7 +56,11 @@ void InputPacer::Run() {
     if (ready < 0 && errno != EINTR) return;
     if (ready > 0 && fds[0].revents != 0) return;
     if (ready < 0) continue;
-    if (!pacing && (fds[1].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) return;
+    if (!pacing && (fds[1].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
+      read_();  // what came before the break is still recorded
+      broken_();
+      return;
+    }
     const bool lines = read_();
     if (!pacing) {
       pacing = true;

@@ -13,8 +13,10 @@ namespace wrenly::qt {
 class InputPacer {
  public:
   // `read` reads what has come and tells whether it made lines; `quiet` is told when the input
-  // has paused and the pacer goes to sleep. Both run on the pacer's thread.
-  InputPacer(int inputFd, int intervalMs, std::function<bool()> read, std::function<void()> quiet);
+  // has paused and the pacer goes to sleep; `broken` when the input's connection has broken and
+  // the pacer ends, as no input can come any more. All run on the pacer's thread.
+  InputPacer(int inputFd, int intervalMs, std::function<bool()> read, std::function<void()> quiet,
+             std::function<void()> broken);
   // Ends the thread after the read it may be in.
   ~InputPacer();
   InputPacer(const InputPacer&) = delete;
@@ -27,6 +29,7 @@ class InputPacer {
   int intervalMs_;
   std::function<bool()> read_;
   std::function<void()> quiet_;
+  std::function<void()> broken_;
   int endPipe_[2] = {-1, -1};
   std::thread thread_;
 };

@@ -7,6 +7,7 @@
 #include <QTranslator>
 #include <chrono>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/qt/xlib_state.h"
@@ -17,9 +18,10 @@ namespace {
 
 // Qt keeps argc and argv for the application's lifetime and takes the options it reads out of
 // argv, so each start fills it again. The player's windows are X windows like every window it
-// finds, activates and reads, so xcb is the platform unless the user names another.
+// finds, activates and reads, so xcb is the platform unless the user names another. Qt names the
+// windows' class after argv[0].
 int argc = 0;
-char arg0[] = "wrenly";
+char arg0[16] = {};
 char arg_platform[] = "-platform";
 char arg_xcb[] = "xcb";
 char* argv[4] = {};
@@ -55,13 +57,14 @@ void LoadTranslations() {
 
 }  // namespace
 
-bool StartQt(std::string& why) {
+bool StartQt(std::string& why, const char* program) {
   if (application) return true;
   const bool xcb = PlatformIsXcb();
   // Qt ends the process when its platform cannot start; a display that cannot be opened is the
   // one cause a working installation meets.
   if (xcb && !DisplayReachable(why)) return false;
   argc = xcb ? 3 : 1;
+  std::snprintf(arg0, sizeof arg0, "%s", program);
   argv[0] = arg0;
   argv[1] = xcb ? arg_platform : nullptr;
   argv[2] = xcb ? arg_xcb : nullptr;

@@ -6,8 +6,9 @@
 namespace wrenly::qt {
 
 // Starts Qt on the display named by DISPLAY unless it runs already. False, with the reason in
-// `why`, when it cannot start; Qt itself would end the process in that case.
-bool StartQt(std::string& why);
+// `why`, when it cannot start; Qt itself would end the process in that case. The windows' class
+// (WM_CLASS) is `program`'s name, by which window managers and task bars tell programs apart.
+bool StartQt(std::string& why, const char* program = "wrenly");
 void StopQt();
 
 // Runs Qt's pending events, if it runs, at most once every few milliseconds.

@@ -284,6 +284,10 @@ int QtRecorderForm::Run() {
       [&p] {
         const std::lock_guard lock(p.ownerLock);
         if (p.view != nullptr) p.view->CatchUpScrollBar();
+      },
+      [&p] {
+        QMetaObject::invokeMethod(
+            &p.window, [&p] { p.Locked([&p] { p.owner.InputLost(); }); }, Qt::QueuedConnection);
       });
   const int code = p.loop.exec();
   p.pacer.reset();

@@ -59,7 +59,7 @@ EventPump::EventPump(X11Display& display, KeyState& keys, X11Keymap& keymap)
 
 void EventPump::PumpIfDue() {
   const long long now = CoarseNowNs();
-  if (now - lastPumpNs_ < kPumpIntervalNs) return;
+  if (burst_ == 0 && now - lastPumpNs_ < kPumpIntervalNs) return;
   lastPumpNs_ = now;
   Pump();
 }
@@ -86,8 +86,15 @@ void EventPump::ResumeRawEvents() {
 }
 
 void EventPump::Pump() {
+  const bool sent = burst_ > 0;
   burst_ = 0;
-  if (paused_ && !display_.lost()) ResumeRawEvents();
+  if (paused_ && !display_.lost()) {
+    ResumeRawEvents();
+  } else if (sent && !display_.lost()) {
+    // The raw events of what the player itself sent come before the answer to a round trip:
+    // without them a key it has just pressed would still read as up.
+    display_.Sync();
+  }
   Display* display = display_.get();
   while (!display_.lost() && XEventsQueued(display, QueuedAfterReading) > 0) {
     XEvent event;

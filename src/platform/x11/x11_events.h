@@ -27,7 +27,9 @@ class EventPump {
   // Handles every event that has arrived, without waiting for more.
   void Pump();
   // The same, at most once a millisecond: cheap enough to call before every macro line and with
-  // every key-state read, yet no key held for a moment is missed.
+  // every key-state read, yet no key held for a moment is missed. After synthetic events it
+  // pumps at once and waits for their raw events, so that the key state shows what the player
+  // itself pressed from the next read on.
   void PumpIfDue();
   // A synthetic event is going out. A long burst of them turns the raw events off until the next
   // pump, which reads the key state afresh: the burst's own keys need not come back to us.

@@ -41,6 +41,13 @@ unsigned ModifierOf(Display* display, const XModifierKeymap& map, KeySym keysym)
   return 0;
 }
 
+// The keysyms of the server's own actions (XF86Switch_VT_1 to 12, XF86Ungrab, XF86ClearGrab,
+// the video modes, the logs): the server acts on such a key and passes it to no grab.
+constexpr KeySym kFirstServerAction = 0x1008FE01;
+constexpr KeySym kLastServerAction = 0x1008FE2F;
+
+using Outcome = platform::HotkeyOutcome::Kind;
+
 }  // namespace
 
 HotkeyGrabs::~HotkeyGrabs() {
@@ -67,14 +74,27 @@ std::vector<unsigned> HotkeyGrabs::LockStates() const {
   return states;
 }
 
-bool HotkeyGrabs::Grab(int id, int modifiers, int vk) {
+// What the key gives with the modifiers, as the server's keyboard maps it.
+bool HotkeyGrabs::KeptByServer(unsigned keycode, unsigned modifiers) const {
+  unsigned unused = 0;
+  KeySym keysym = NoSymbol;
+  if (!XkbLookupKeySym(display_.get(), static_cast<KeyCode>(keycode), modifiers, &unused,
+                       &keysym)) {
+    return false;
+  }
+  return keysym >= kFirstServerAction && keysym <= kLastServerAction;
+}
+
+platform::HotkeyOutcome HotkeyGrabs::Grab(int id, int modifiers, int vk) {
   const unsigned keycode = keymap_.table().KeycodeOfVk(vk);
-  if (keycode == 0 || display_.lost()) return false;
+  if (keycode == 0) return {Outcome::NoSuchKey};
+  if (display_.lost()) return {Outcome::Taken};
   Grabbed wanted{keycode, XModifiers(modifiers), LockStates()};
+  if (KeptByServer(keycode, wanted.modifiers)) return {Outcome::KeptBySystem};
   const bool ours = std::ranges::any_of(grabbed_, [&](const auto& entry) {
     return entry.second.keycode == keycode && entry.second.modifiers == wanted.modifiers;
   });
-  if (ours) return false;
+  if (ours) return {Outcome::Taken};
   display_.SyncAndTakeError();  // earlier requests' errors are not the grab's
   for (const unsigned lockState : wanted.lockStates) {
     XGrabKey(display_.get(), static_cast<int>(keycode), wanted.modifiers | lockState,
@@ -85,10 +105,10 @@ bool HotkeyGrabs::Grab(int id, int modifiers, int vk) {
   if (display_.SyncAndTakeError() != 0) {
     UngrabAll(wanted);
     display_.SyncAndTakeError();
-    return false;
+    return {Outcome::Taken};
   }
   grabbed_[id] = std::move(wanted);
-  return true;
+  return {};
 }
 
 void HotkeyGrabs::Ungrab(int id) {

@@ -19,10 +19,11 @@ class HotkeyGrabs {
   HotkeyGrabs(const HotkeyGrabs&) = delete;
   HotkeyGrabs& operator=(const HotkeyGrabs&) = delete;
 
-  // Grabs the key of virtual key `vk` with the hotkey_mod bits `modifiers` under `id`. False when
-  // the keyboard has no such key, when another client holds the grab, or when one of ours has
-  // that key and modifiers already.
-  bool Grab(int id, int modifiers, int vk);
+  // Grabs the key of virtual key `vk` with the hotkey_mod bits `modifiers` under `id`. Refused
+  // when the keyboard has no such key, when the keymap makes the combination one of the server's
+  // own actions, when another client holds the grab, or when one of ours has that key and
+  // modifiers already.
+  platform::HotkeyOutcome Grab(int id, int modifiers, int vk);
   void Ungrab(int id);
   // The id of the hotkey a grabbed key press belongs to.
   std::optional<int> IdOf(const XKeyEvent& event) const;
@@ -35,6 +36,7 @@ class HotkeyGrabs {
   };
 
   std::vector<unsigned> LockStates() const;
+  bool KeptByServer(unsigned keycode, unsigned modifiers) const;
   void UngrabAll(const Grabbed& grabbed);
 
   X11Display& display_;

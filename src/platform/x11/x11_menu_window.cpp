@@ -1,6 +1,8 @@
 // The menu, file dialog and step display through the Qt module.
 #include "platform/x11/x11_menu_window.h"
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace wrenly::x11 {
@@ -9,6 +11,16 @@ namespace {
 
 int StopRequestedOf(void* session) {
   return static_cast<platform::Session*>(session)->StopRequested();
+}
+
+// As often as the player looks at keys while it waits for one (readkey).
+constexpr auto kKeyPoll = std::chrono::milliseconds(10);
+
+bool AnyStillDown(const char (&held)[32], const char (&now)[32]) {
+  for (int i = 0; i < 32; ++i) {
+    if ((held[i] & now[i]) != 0) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -43,7 +55,24 @@ platform::MenuChoice X11MenuWindow::ShowMenu(const platform::Rect& place,
   // The window manager need not give the keyboard back when the menu's window goes; the macro
   // picked works in the window the user came from.
   if (cameFrom != platform::kNoWindow) windows_.Activate(cameFrom);
+  if (!WaitUntilPickingKeysAreUp()) return {MenuOutcome::Stopped, -1};
   return {MenuOutcome::Picked, picked};
+}
+
+// The key that picked an entry is still down when the menu closes: a press of that key which the
+// entry sends would find it down already and be lost. The entry starts once the keys held at the
+// choice are up; false when a stop came first.
+bool X11MenuWindow::WaitUntilPickingKeysAreUp() {
+  char held[32] = {};
+  XQueryKeymap(display_.get(), held);
+  for (;;) {
+    if (session_.StopRequested() != 0) return false;
+    char now[32] = {};
+    if (display_.lost()) return true;
+    XQueryKeymap(display_.get(), now);
+    if (!AnyStillDown(held, now)) return true;
+    std::this_thread::sleep_for(kKeyPoll);
+  }
 }
 
 std::optional<std::string> X11MenuWindow::AskOpenFile(std::string_view filter) {

@@ -37,6 +37,7 @@ class X11MenuWindow final : public platform::MenuWindow {
  private:
   // The module with the stop check handed over; nullptr after a notice when it cannot load.
   const qt::ModuleTable* Module(std::string_view what);
+  bool WaitUntilPickingKeysAreUp();
 
   X11Display& display_;
   QtModuleLoader& qt_;

@@ -33,7 +33,7 @@ X11Resident::~X11Resident() {
   events_.WatchKeyPresses(nullptr);
 }
 
-bool X11Resident::RegisterHotkey(int id, int modifiers, int vk) {
+platform::HotkeyOutcome X11Resident::RegisterHotkey(int id, int modifiers, int vk) {
   return grabs_.Grab(id, modifiers, vk);
 }
 

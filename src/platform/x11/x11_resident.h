@@ -26,7 +26,7 @@ class X11Resident final : public platform::Resident, private KeyPressWatcher {
   X11Resident& operator=(const X11Resident&) = delete;
 
   bool Available() override { return true; }
-  bool RegisterHotkey(int id, int modifiers, int vk) override;
+  platform::HotkeyOutcome RegisterHotkey(int id, int modifiers, int vk) override;
   void UnregisterHotkey(int id) override { grabs_.Ungrab(id); }
   bool AddTrayIcon(std::string_view tip) override;
   void SetTrayTip(std::string_view tip) override;

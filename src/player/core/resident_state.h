@@ -19,6 +19,7 @@ struct HotkeyEntry {
   bool alt = false;
   int firstLine = 0;  // in the hotkey macro text
   std::string description;
+  int fileLine = 0;  // the "hotkey=" line's number in the hotkey file; 0: the TSR_hotkey option
 };
 
 struct ResidentState {

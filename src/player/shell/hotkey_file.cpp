@@ -34,7 +34,8 @@ core::HotkeyEntry EntryOf(std::string_view spec) {
 }  // namespace
 
 void ReadHotkeyLines(const std::vector<std::string>& lines, core::ResidentState& state) {
-  for (const std::string& line : lines) {
+  for (std::size_t number = 1; number <= lines.size(); ++number) {
+    const std::string& line = lines[number - 1];
     if (!StartsEntry(line)) {
       state.macroText.push_back(line);
       continue;
@@ -44,6 +45,7 @@ void ReadHotkeyLines(const std::vector<std::string>& lines, core::ResidentState&
     core::HotkeyEntry entry = EntryOf(text::jUpperCase(description));
     entry.description = description;
     entry.firstLine = static_cast<int>(state.macroText.size());
+    entry.fileLine = static_cast<int>(number);
     state.table[static_cast<std::size_t>(++state.count)] = entry;
     if (entry.keyName.starts_with(kJoystickKey)) state.joystickEntry = state.count;
   }

@@ -34,10 +34,14 @@ int Saturated(std::int64_t value) {
   return static_cast<int>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
-// At 0 or more a plain coordinate; below 0 counted back from the screen's far edge.
+// At 0 or more a plain coordinate; below 0 counted back from the screen's far edge. A window put
+// beyond either edge would never be seen, and its place written back at the end would keep it
+// there: it is moved back onto the screen.
 int Edge(std::int32_t value, int screenSize, int windowSize) {
-  if (value >= 0) return value;
-  return Saturated(std::int64_t{screenSize} - windowSize + value);
+  const std::int64_t edge =
+      value >= 0 ? std::int64_t{value} : std::int64_t{screenSize} - windowSize + value;
+  if (screenSize <= 0) return Saturated(edge);
+  return static_cast<int>(std::clamp<std::int64_t>(edge, 0, std::max(0, screenSize - windowSize)));
 }
 
 }  // namespace

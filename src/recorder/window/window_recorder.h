@@ -13,6 +13,7 @@
 #include "platform/recorder_form.h"
 #include "recorder/core/quit_sequence.h"
 #include "recorder/core/recording.h"
+#include "recorder/core/recovery_file.h"
 
 namespace wrenly::recorder {
 
@@ -29,7 +30,9 @@ class WindowRecorder : public platform::RecorderFormOwner, public RecorderWindow
   WindowRecorder(platform::System& system, const DesktopOpener& openDesktop,
                  platform::RecorderInput& input, const FormMaker& makeForm);
 
-  // Records until the window ends; returns the exit code, the window's place written back.
+  // Records until the window ends; returns the exit code, the window's place written back. A
+  // recovery file left by an earlier run is loaded first, and said; a recording that a stop or a
+  // fatal error ends before it was saved is kept in one.
   int Run();
 
   // The window's events.
@@ -40,6 +43,8 @@ class WindowRecorder : public platform::RecorderFormOwner, public RecorderWindow
   void Colour() override;
   void Title() override;
   void Closed() override;
+  void InputLost() override;
+  void SessionEnding() override;
   int StopRequested() override;
 
   // What the quit sequence asks of the window.
@@ -57,6 +62,9 @@ class WindowRecorder : public platform::RecorderFormOwner, public RecorderWindow
   };
   static DesktopFacts ReadDesktop(const DesktopOpener& openDesktop);
   void Show(const std::vector<std::string>& lines);
+  void Recover();
+  void WriteGeometry();
+  void KeepUnsaved(int exitCode);
 
   platform::System& system_;
   DesktopOpener openDesktop_;
@@ -66,8 +74,10 @@ class WindowRecorder : public platform::RecorderFormOwner, public RecorderWindow
   RecorderOptions options_;
   Recording recording_;
   QuitSequence quit_;
+  RecoveryFile recovery_;
   std::unique_ptr<platform::RecorderForm> form_;
   bool quitting_ = false;
+  bool saved_ = false;  // Wrenly.MAC holds the recording
   std::vector<platform::InputChange> changes_;
   std::vector<std::string> lines_;
 };

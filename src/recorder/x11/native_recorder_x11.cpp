@@ -18,7 +18,7 @@ int RunNativeRecorder(platform::System& system) {
   };
   std::string why;
   const auto input = x11::RawInput::Open(why);
-  if (!input || !openDesktop() || !qt::StartQt(why)) {
+  if (!input || !openDesktop() || !qt::StartQt(why, "scribbet")) {
     std::fprintf(stderr, "scribbet: %s\n", why.empty() ? "no X11 desktop to record" : why.c_str());
     return 1;
   }

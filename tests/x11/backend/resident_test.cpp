@@ -58,6 +58,29 @@ TEST_F(X11ResidentTest, AGrabbedKeyIsItsHotkeyWhateverLockIsOn) {
   resident().UnregisterHotkey(124);
 }
 
+// A key the keyboard lacks, and a combination that the keymap makes a console switch, which the
+// server keeps for itself: each refused with its own reason, not as taken by another program.
+TEST_F(X11ResidentTest, HotkeysThatCouldNeverFireAreRefusedWithTheirReason) {
+  using Kind = platform::HotkeyOutcome::Kind;
+  constexpr int kCtrlAlt = platform::hotkey_mod::kControl | platform::hotkey_mod::kAlt;
+  constexpr int kF13 = 0x7C;  // the default keymap has no key for it
+  const struct {
+    int modifiers;
+    int vk;
+    Kind kind;
+  } cases[] = {
+      {kCtrlAlt, kF7, Kind::KeptBySystem}, {kCtrlAlt, 0x70, Kind::KeptBySystem},  // F1
+      {0, kF13, Kind::NoSuchKey},          {platform::hotkey_mod::kControl, kF7, Kind::Registered},
+      {kCtrlAlt, 0x41, Kind::Registered},  // A: Ctrl+Alt alone turns no key into an action
+  };
+  int id = 200;
+  for (const auto& c : cases) {
+    EXPECT_EQ(resident().RegisterHotkey(++id, c.modifiers, c.vk).kind, c.kind)
+        << "vk " << c.vk << " modifiers " << c.modifiers;
+    resident().UnregisterHotkey(id);
+  }
+}
+
 TEST_F(X11ResidentTest, AKeyAndModifiersRegisteredAlreadyAreRefused) {
   ASSERT_TRUE(resident().RegisterHotkey(123, 0, kF6));
   EXPECT_FALSE(resident().RegisterHotkey(124, 0, kF6));

@@ -281,6 +281,10 @@ bool Win32RecorderForm::Handle(unsigned message, std::uintptr_t wParam, std::int
     case WM_CLOSE:
       owner_.Closed();
       return true;
+    case WM_ENDSESSION:
+      if (wParam != 0) owner_.SessionEnding();
+      result = 0;
+      return true;
     case kStopRequested:
       if (const int code = owner_.StopRequested()) End(code);
       return true;

@@ -86,12 +86,14 @@ HWND Win32Resident::Window() {
   return window_;
 }
 
-bool Win32Resident::RegisterHotkey(int id, int modifiers, int vk) {
+HotkeyOutcome Win32Resident::RegisterHotkey(int id, int modifiers, int vk) {
   const HWND window = Window();
-  if (window == nullptr) return false;
-  if (!RegisterHotKey(window, id, ModifiersOf(modifiers), static_cast<UINT>(vk))) return false;
+  if (window == nullptr ||
+      !RegisterHotKey(window, id, ModifiersOf(modifiers), static_cast<UINT>(vk))) {
+    return {HotkeyOutcome::Kind::Taken};
+  }
   hotkeys_.insert(id);
-  return true;
+  return {};
 }
 
 void Win32Resident::UnregisterHotkey(int id) {

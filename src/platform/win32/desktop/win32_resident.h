@@ -33,7 +33,8 @@ class Win32Resident final : public Resident {
   Win32Resident& operator=(const Win32Resident&) = delete;
 
   bool Available() override { return true; }
-  bool RegisterHotkey(int id, int modifiers, int vk) override;
+  // A refusal is a combination that another program or the system holds.
+  HotkeyOutcome RegisterHotkey(int id, int modifiers, int vk) override;
   void UnregisterHotkey(int id) override;
   bool AddTrayIcon(std::string_view tip) override;
   void SetTrayTip(std::string_view tip) override;

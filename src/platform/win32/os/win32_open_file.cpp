@@ -96,6 +96,16 @@ FileOpening Refused(DWORD error, bool missing) {
 
 }  // namespace
 
+std::unique_ptr<OpenFile> OpenStandardInput() {
+  const HANDLE process = GetCurrentProcess();
+  HANDLE own = INVALID_HANDLE_VALUE;
+  if (!DuplicateHandle(process, GetStdHandle(STD_INPUT_HANDLE), process, &own, 0, FALSE,
+                       DUPLICATE_SAME_ACCESS)) {
+    own = INVALID_HANDLE_VALUE;
+  }
+  return std::make_unique<Win32OpenFile>(own);
+}
+
 FileOpening OpenWin32File(std::string_view path, FileMode mode) {
   FileHandle handle(CreateFileW(FileSystemName(path).c_str(), Access(mode),
                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,

@@ -14,6 +14,7 @@
 #include "platform/win32/os/local_time.h"
 #include "platform/win32/os/wide_text.h"
 #include "platform/win32/os/win32_files.h"
+#include "platform/win32/os/win32_open_file.h"
 
 namespace wrenly::platform::win32 {
 
@@ -88,6 +89,8 @@ LocalDateTime Win32System::LocalNow() { return win32::LocalNow(); }
 bool Win32System::TerminalAttended() {
   return IsConsole(STD_INPUT_HANDLE) && IsConsole(STD_ERROR_HANDLE);
 }
+
+std::unique_ptr<OpenFile> Win32System::StandardInput() { return OpenStandardInput(); }
 
 bool Win32System::LockHeld(std::string_view name) { return MutexHeld(name); }
 

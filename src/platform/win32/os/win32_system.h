@@ -34,6 +34,8 @@ class Win32System : public System {
   LocalDateTime LocalNow() override;
   // Standard input and standard error both consoles.
   bool TerminalAttended() override;
+  // A read of a console or a pipe is cancelled by a stop, as the numbered files' reads are.
+  std::unique_ptr<OpenFile> StandardInput() override;
   // Windows file systems match names without regard to letter case.
   bool PathsIgnoreCase() override { return true; }
   bool LockHeld(std::string_view name) override;
