@@ -274,9 +274,7 @@ class KilledSystem : public platform::System {
   const platform::StopRequest& stopRequest() override { return system_->stopRequest(); }
   platform::LocalDateTime LocalNow() override { return system_->LocalNow(); }
   bool TerminalAttended() override { return false; }
-  std::unique_ptr<platform::OpenFile> StandardInput() override {
-    return system_->StandardInput();
-  }
+  std::unique_ptr<platform::OpenFile> StandardInput() override { return system_->StandardInput(); }
   bool PathsIgnoreCase() override { return system_->PathsIgnoreCase(); }
   bool LockHeld(std::string_view name) override { return system_->LockHeld(name); }
   std::unique_ptr<platform::InstanceLock> TakeLock(std::string_view name) override {
