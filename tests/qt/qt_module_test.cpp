@@ -33,38 +33,18 @@
 
 #include "box_answer_cases.h"
 #include "common/text/encoding.h"
+#include "scoped_environment.h"
 
 namespace wrenly::qt {
 namespace {
+
+using wrenly::test::ScopedEnv;
 
 // The Windows answers of the standard buttons.
 const std::map<QMessageBox::StandardButton, int> kAnswerOf = {
     {QMessageBox::Ok, 1},    {QMessageBox::Cancel, 2}, {QMessageBox::Abort, 3},
     {QMessageBox::Retry, 4}, {QMessageBox::Ignore, 5}, {QMessageBox::Yes, 6},
     {QMessageBox::No, 7},
-};
-
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value != nullptr) {
-      setenv(name, value, 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedEnv() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
 };
 
 // The module's table, found as the loader finds it.

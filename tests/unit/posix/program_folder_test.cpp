@@ -12,36 +12,14 @@
 #include <optional>
 #include <string>
 
+#include "scoped_environment.h"
 #include "temp_folder.h"
 
 namespace wrenly::platform::posix {
 namespace {
 
+using wrenly::test::ScopedEnv;
 using wrenly::test::TempFolder;
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* name, const std::optional<std::string>& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    if (value) {
-      setenv(name, value->c_str(), 1);
-    } else {
-      unsetenv(name);
-    }
-  }
-  ~ScopedVariable() {
-    if (old_) {
-      setenv(name_, old_->c_str(), 1);
-    } else {
-      unsetenv(name_);
-    }
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 class ProgramFolderTest : public ::testing::Test {
  protected:
@@ -60,13 +38,14 @@ class ProgramFolderTest : public ::testing::Test {
   TempFolder tree;
   TempFolder home;
   // The home folder as the system gives it, without a closing "/".
-  ScopedVariable homeVariable{"HOME", std::filesystem::path(home.Folder()).parent_path().string()};
+  std::string homePath = std::filesystem::path(home.Folder()).parent_path().string();
+  ScopedEnv homeVariable{"HOME", homePath.c_str()};
 };
 
 TEST_F(ProgramFolderTest, ACopyOfItsOwnKeepsItsFilesBesideTheProgram) {
   const std::string bin = Installed();
   tree.Write("prefix/bin/Wrenly.INI", "[Options]\r\n");
-  ScopedVariable config("XDG_CONFIG_HOME", std::nullopt);
+  ScopedEnv config("XDG_CONFIG_HOME", nullptr);
   EXPECT_EQ(ProgramFolderOnDisk(bin), bin);
   EXPECT_FALSE(std::filesystem::exists(home.Path(".config")));
 }
@@ -87,7 +66,7 @@ TEST_F(ProgramFolderTest, AnInstalledCopyUsesTheUsersConfigurationFolder) {
   for (const Case& c : {Case{std::nullopt, home.Path(".config/wrenly/")},
                         Case{"relative/config", home.Path(".config/wrenly/")},
                         Case{config.Path("xdg"), config.Path("xdg/wrenly/")}}) {
-    ScopedVariable variable("XDG_CONFIG_HOME", c.config);
+    ScopedEnv variable("XDG_CONFIG_HOME", c.config ? c.config->c_str() : nullptr);
     const std::string folder = ProgramFolderOnDisk(bin);
     EXPECT_EQ(folder, c.expected) << c.config.value_or("(unset)");
     std::ifstream copy(folder + "Wrenly.MNU", std::ios::binary);
@@ -104,7 +83,7 @@ TEST_F(ProgramFolderTest, AnInstalledCopyUsesTheUsersConfigurationFolder) {
 // Also after an update of the starter files: the user's own file stays, a missing one comes.
 TEST_F(ProgramFolderTest, TheUsersOwnFilesAreNeverReplaced) {
   const std::string bin = Installed();
-  ScopedVariable config("XDG_CONFIG_HOME", std::nullopt);
+  ScopedEnv config("XDG_CONFIG_HOME", nullptr);
   const std::string folder = ProgramFolderOnDisk(bin);
   home.Write(".config/wrenly/Wrenly.MNU", ":mine\r\nmine.mac\r\n");
   std::filesystem::remove(folder + "Wrenly.INI");
