@@ -18,6 +18,14 @@ CALLS = "openat,write,fsync,fdatasync,rename,renameat,renameat2,link,linkat,clos
 LINE = re.compile(r"^(\d+)\s+(\w+)\((.*)\)\s+=\s+(-?\d+)")
 
 
+def traced_environment(runtime):
+    """The players' environment under strace. A sanitizer build's leak check cannot work in a
+    traced process and ends it, so it is left out there; every other check stays."""
+    options = os.environ.get("ASAN_OPTIONS", "")
+    return dict(os.environ, XDG_RUNTIME_DIR=runtime,
+                ASAN_OPTIONS=(options + ":" if options else "") + "detect_leaks=0")
+
+
 def calls(trace_path):
     """(pid, name, arguments, result) of each finished call, with the halves that strace split
     between processes joined again."""
@@ -111,7 +119,7 @@ def main():
             done = subprocess.run(["strace", "-f", "-qq", "-s", "0", "-e", "trace=" + CALLS,
                                    "-o", trace] + command, cwd=folder.path,
                                   stdin=subprocess.DEVNULL, capture_output=True, timeout=120,
-                                  env=dict(os.environ, XDG_RUNTIME_DIR=folder.path))
+                                  env=traced_environment(folder.path))
             if done.returncode != 0:
                 failures.append("%s ended with %d: %s" % (
                     os.path.basename(command[0]), done.returncode, done.stderr[-500:]))
