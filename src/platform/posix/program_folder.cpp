@@ -4,12 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
-#include "platform/posix/posix_files.h"
+#include "platform/posix/file_copy.h"
 
 namespace wrenly::platform::posix {
 
@@ -48,23 +47,6 @@ std::string UserConfigurationFolder() {
   return std::string(home != nullptr ? home : "") + "/.config/wrenly/";
 }
 
-// A copy that never replaces: a file the user has there, changed or not, stays.
-void CopyIfMissing(const std::string& from, const std::string& to) {
-  if (Exists(to)) return;
-  const FileContents contents = ReadWholeFile(from);
-  if (!contents.read) return;
-  ReplacementFile file(to);
-  if (file.fd() < 0) return;
-  std::string_view rest = contents.bytes;
-  while (!rest.empty()) {
-    const ssize_t written = ::write(file.fd(), rest.data(), rest.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;
-    rest.remove_prefix(static_cast<std::size_t>(written));
-  }
-  file.Commit(false);
-}
-
 // Made with the user's own permissions only; a folder that cannot be made leaves the options
 // missing, which the player then reports with this folder's name.
 void SeedUserFolder(const std::string& folder, const std::string& starters,
@@ -72,9 +54,10 @@ void SeedUserFolder(const std::string& folder, const std::string& starters,
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   ::chmod(folder.c_str(), 0700);
+  // A copy that never replaces: a file the user has there, changed or not, stays.
   for (const auto& entry : std::filesystem::directory_iterator(starters, ignored)) {
     if (!entry.is_regular_file(ignored)) continue;
-    CopyIfMissing(entry.path().string(), folder + entry.path().filename().string());
+    CopyPosixFile(entry.path().string(), folder + entry.path().filename().string(), false);
   }
   const std::string examples = executableFolder + std::string(kInstalledExamples);
   const std::string link = folder + std::string(kExamplesLink);
